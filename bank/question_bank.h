@@ -1,0 +1,50 @@
+#pragma once
+// The table of all questions, slots 0 to 1000, with the test-level values and
+// the operations that move the run state. The four quizzes are interleaved:
+// question n of quiz q lives in slot (n - 1) * 4 + q.
+
+#include "bank/question_record.h"
+#include "shell/bounded_array.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace mireltest {
+
+class question_bank {
+public:
+    static constexpr int first_slot = 0;
+    static constexpr int last_slot = 1000;
+    static constexpr int quizzes = 4;
+
+    question_bank();
+
+    // Checked access: a slot outside 0..1000 throws std::out_of_range.
+    question_record& slot(int number) { return (*slots_)[number]; }
+    const question_record& slot(int number) const { return (*slots_)[number]; }
+
+    QString test_name;
+    QString author_name;
+    std::int16_t total_questions = 0;
+    std::int16_t questions_per_quiz = 0;
+
+    // Gives slots 1 to 300 their own number as question_id (the loop runs past
+    // the filled slots; 301 to 1000 keep 0).
+    void assign_identifiers();
+    // Clears the run state of slots 1 to 400 (done by "I Agree").
+    void reset_run_state();
+    // Marks slots 1 to 4 * questions_per_quiz as in the run (all four quizzes).
+    void enter_run();
+    // questions_per_quiz = whole part of total_questions / 4.
+    void compute_questions_per_quiz();
+
+private:
+    std::unique_ptr<bounded_array<question_record, first_slot, last_slot>> slots_;
+};
+
+// Slot of the n-th question of quiz q: (n - 1) * 4 + q.
+constexpr int slot_of_question(int quiz, int n) { return (n - 1) * question_bank::quizzes + quiz; }
+
+}  // namespace mireltest

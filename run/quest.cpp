@@ -1,0 +1,336 @@
+#include "run/quest.h"
+
+#include "bank/question_bank.h"
+#include "results/finalscore.h"
+#include "run/choice_arrangement.h"
+#include "setup/pick_a_quiz.h"
+#include "shell/control_table.h"
+#include "shell/conversions.h"
+#include "shell/picture_control.h"
+#include "shell/program.h"
+#include "shell/random_source.h"
+#include "shell/twips.h"
+#include "shell/window_style.h"
+#include "viewers/diagram.h"
+#include "viewers/exhibit.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace mireltest {
+
+namespace {
+
+using namespace control_option;
+using kind = control_kind;
+constexpr QRgb window_colour = 0xffffffu;
+constexpr QRgb navy = 0x000080u;
+constexpr QRgb red = 0xff0000u;
+
+constexpr control_spec choice_mark(const char* name, const char* caption, int k, const char* accessible) {
+    return {.name = name, .kind = kind::check_box, .text = caption, .left = 960, .top = 1560.0 + 600 * (k - 1),
+            .width = 615, .height = 300, .font = arial(9.75, true), .accessible_name = accessible,
+            .background = window_colour};
+}
+
+// Answer box k: borderless, several lines; all but the first are read-only
+// (the first takes typed answers).
+constexpr control_spec answer_box(const char* name, int k, const char* accessible) {
+    return {.name = name, .kind = kind::multi_line_text_box, .text = "Choice", .left = 1680,
+            .top = 1560.0 + 600 * (k - 1), .width = 6900, .height = 495, .font = arial(9.75, true),
+            .options = borderless | (k == 1 ? 0u : read_only), .accessible_name = accessible,
+            .background = window_colour};
+}
+
+constexpr control_spec button(const char* name, const char* caption, double left, double top, double width,
+                              double height, const char* accessible) {
+    return {.name = name, .kind = kind::button, .text = caption, .left = left, .top = top, .width = width,
+            .height = height, .font = arial(8.25, true), .accessible_name = accessible};
+}
+
+constexpr control_spec label(const char* name, const char* caption, double left, double top, double width,
+                             double height, double points, const char* accessible) {
+    return {.name = name, .kind = kind::label, .text = caption, .left = left, .top = top, .width = width,
+            .height = height, .font = arial(points, true), .accessible_name = accessible};
+}
+
+const control_spec question_controls[] = {
+    {.name = "Q1", .kind = kind::multi_line_text_box, .text = "Question", .left = 720, .top = 120, .width = 7815,
+     .height = 1335, .font = arial(12, true), .options = read_only, .accessible_name = "Question"},
+    choice_mark("Qchoice(1)", "A.", 1, "Mark answer A"),
+    choice_mark("Qchoice(2)", "B.", 2, "Mark answer B"),
+    choice_mark("Qchoice(3)", "C.", 3, "Mark answer C"),
+    choice_mark("Qchoice(4)", "D.", 4, "Mark answer D"),
+    choice_mark("Qchoice(5)", "E.", 5, "Mark answer E"),
+    choice_mark("Qchoice(6)", "F.", 6, "Mark answer F"),
+    answer_box("abox(1)", 1, "Answer A"),
+    answer_box("abox(2)", 2, "Answer B"),
+    answer_box("abox(3)", 3, "Answer C"),
+    answer_box("abox(4)", 4, "Answer D"),
+    answer_box("abox(5)", 5, "Answer E"),
+    answer_box("abox(6)", 6, "Answer F"),
+    {.name = "typestuff", .kind = kind::label, .text = "Please Type Answer in Box Above", .left = 2760,
+     .top = 2160, .width = 4575, .height = 375, .font = arial(12, true), .options = hidden,
+     .accessible_name = "Typing hint"},
+    label("Directions", "Directions", 1920, 5640, 4575, 375, 9.75, "Directions"),
+    label("Label3", "Question#", 8640, 120, 735, 255, 8.25, "Question number caption"),
+    label("question_number", "0", 8640, 480, 615, 375, 13.5, "Question number"),
+    label("Percent_Right", "0%", 8880, 3000, 495, 255, 8.25, "Percent right"),
+    label("Label2", "Score:", 8760, 3480, 735, 255, 8.25, "Score caption"),
+    label("score", "0/0", 8760, 3840, 615, 255, 8.25, "Score"),
+    label("Label4", "QID:", 8760, 4440, 1095, 255, 8.25, "Question identifier caption"),
+    label("qid", "0", 9120, 4680, 375, 255, 8.25, "Question identifier"),
+    {.name = "Gauge1", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 1815,
+     .accessible_name = "Score bar", .background = navy},
+    {.name = "the_gauge", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 15,
+     .accessible_name = "Share wrong", .background = red},
+    {.name = "Line3", .kind = kind::line, .accessible_name = "Divider", .x1 = 8640, .y1 = 1080, .x2 = 8640, .y2 = 5280},
+    {.name = "Line2", .kind = kind::line, .accessible_name = "Separator", .x1 = 8760, .y1 = 3360, .x2 = 9360, .y2 = 3360},
+    {.name = "Line1", .kind = kind::line, .accessible_name = "Separator", .x1 = 8760, .y1 = 4200, .x2 = 9360, .y2 = 4200},
+    button("diagrambutton(1)", "Diagram #1", 1440, 5160, 1095, 315, "Diagram 1"),
+    button("diagrambutton(2)", "Diagram #2", 2640, 5160, 1095, 315, "Diagram 2"),
+    button("diagrambutton(3)", "Diagram #3", 3840, 5160, 1095, 315, "Diagram 3"),
+    button("exhibitbutton(1)", "Exhibit #1", 5040, 5160, 1095, 315, "Exhibit 1"),
+    button("exhibitbutton(2)", "Exhibit #2", 6240, 5160, 1095, 315, "Exhibit 2"),
+    button("exhibitbutton(3)", "Exhibit #3", 7440, 5160, 1095, 315, "Exhibit 3"),
+    button("cluebutton", "CLUE", 720, 5160, 615, 375, "Clue"),
+    button("quitquiz", "Quit Test", 720, 5640, 855, 495, "Quit Test"),
+    button("backbutton", "<- BACK", 6960, 5640, 975, 375, "Back"),
+    button("NextButton", "&NEXT ->", 8040, 5640, 1335, 375, "Next"),
+    {.name = "Image1", .kind = kind::picture, .left = 0, .top = 0, .width = 615, .height = 6495,
+     .accessible_name = "Decoration"},
+    {.name = "Timer1", .kind = kind::timer},
+};
+
+
+// Keyboard rules of the screen: the question box hands the focus on to NEXT,
+// and Enter in an answer box types nothing and acts as NEXT.
+class key_rules final : public QObject {
+public:
+    key_rules(QPlainTextEdit* question, QPushButton* next, QObject* parent)
+        : QObject(parent), question_(question), next_(next) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == question_ && event->type() == QEvent::FocusIn) {
+            QTextCursor cursor = question_->textCursor();
+            cursor.setPosition(0);
+            question_->setTextCursor(cursor);
+            next_->setFocus();
+            return false;
+        }
+        if (watched != question_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                next_->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* question_;
+    QPushButton* next_;
+};
+
+}  // namespace
+
+quest_screen::quest_screen(program& context) : screen(QStringLiteral("quest")), program_(context) {}
+
+std::unique_ptr<QWidget> quest_screen::create_window() {
+    auto window = std::make_unique<QWidget>();
+    make_sizable_window(*window, 9435, 6495);
+    window->move(twips_to_pixels(60), twips_to_pixels(345));
+    window->setWindowTitle(caption);
+    window->setAccessibleName(QStringLiteral("Question screen"));
+    set_background(*window, QColor::fromRgb(window_colour));
+    controls_in_order_ = build_controls(*window, question_controls);
+
+    QWidget& w = *window;
+    ui_.Q1 = control<QPlainTextEdit>(w, QStringLiteral("Q1"));
+    for (int k = 1; k <= 6; ++k) {
+        ui_.Qchoice[static_cast<std::size_t>(k)] = control<QCheckBox>(w, QStringLiteral("Qchoice(%1)").arg(k));
+        ui_.abox[static_cast<std::size_t>(k)] = control<QPlainTextEdit>(w, QStringLiteral("abox(%1)").arg(k));
+    }
+    for (int k = 1; k <= 3; ++k) {
+        ui_.diagrambutton[static_cast<std::size_t>(k)] = control<QPushButton>(w, QStringLiteral("diagrambutton(%1)").arg(k));
+        ui_.exhibitbutton[static_cast<std::size_t>(k)] = control<QPushButton>(w, QStringLiteral("exhibitbutton(%1)").arg(k));
+    }
+    ui_.typestuff = control<QLabel>(w, QStringLiteral("typestuff"));
+    ui_.Directions = control<QLabel>(w, QStringLiteral("Directions"));
+    ui_.question_number = control<QLabel>(w, QStringLiteral("question_number"));
+    ui_.Percent_Right = control<QLabel>(w, QStringLiteral("Percent_Right"));
+    ui_.Label2 = control<QLabel>(w, QStringLiteral("Label2"));
+    ui_.score = control<QLabel>(w, QStringLiteral("score"));
+    ui_.qid = control<QLabel>(w, QStringLiteral("qid"));
+    ui_.Gauge1 = control<QWidget>(w, QStringLiteral("Gauge1"));
+    ui_.the_gauge = control<QWidget>(w, QStringLiteral("the_gauge"));
+    ui_.cluebutton = control<QPushButton>(w, QStringLiteral("cluebutton"));
+    ui_.backbutton = control<QPushButton>(w, QStringLiteral("backbutton"));
+    ui_.NextButton = control<QPushButton>(w, QStringLiteral("NextButton"));
+    ui_.Timer1 = w.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ui_.Timer1->setInterval(2000);
+
+    control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
+    ui_.Q1->setFocusPolicy(Qt::ClickFocus);
+
+    auto* keys = new key_rules(ui_.Q1, ui_.NextButton, &w);
+    ui_.Q1->installEventFilter(keys);
+    for (int k = 1; k <= 6; ++k) ui_.abox[static_cast<std::size_t>(k)]->installEventFilter(keys);
+
+    QObject::connect(ui_.NextButton, &QPushButton::clicked, &w, [this] { on_NextButton_clicked(); });
+    QObject::connect(ui_.backbutton, &QPushButton::clicked, &w, [this] { on_backbutton_clicked(); });
+    QObject::connect(control<QPushButton>(w, QStringLiteral("quitquiz")), &QPushButton::clicked, &w,
+                     [this] { on_quitquiz_clicked(); });
+    QObject::connect(ui_.cluebutton, &QPushButton::clicked, &w, [this] { on_cluebutton_clicked(); });
+    return window;
+}
+
+void quest_screen::on_window_disposed() {
+    ui_ = {};
+    controls_in_order_.clear();
+}
+
+void quest_screen::on_load() {
+    clear_the_boxes();
+    ui_.the_gauge->setVisible(false);
+}
+
+void quest_screen::clear_the_boxes() {
+    const quiz_state& quiz = program_.quiz;
+    for (int k = 1; k <= 6; ++k) ui_.abox[static_cast<std::size_t>(k)]->clear();
+    ui_.Gauge1->setVisible(quiz.score_graph_on != 0);
+    ui_.the_gauge->setVisible(quiz.score_graph_on != 0);
+    ui_.backbutton->setVisible(quiz.back_button_on != 0);
+    for (QLabel* label : {ui_.Directions, ui_.qid, ui_.score, ui_.question_number, ui_.Percent_Right})
+        label->clear();
+}
+
+void quest_screen::set_answer_box_presentation(int presentation) {
+    QPlainTextEdit* box = ui_.abox[1];
+    const bool typing = presentation == 1;
+    box->setReadOnly(!typing);
+    box->setFrameShape(typing ? QFrame::StyledPanel : QFrame::NoFrame);
+    box->setFocusPolicy(typing ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void quest_screen::show_quest() {
+    quiz_state& quiz = program_.quiz;
+    question_bank& bank = program_.bank;
+
+    program_.random().reseed_from_clock();
+    ui_.NextButton->setFocus();
+    ++quiz.question_counter;
+    const bool live_scoring = quiz.score_graph_on != 0;
+    for (QWidget* w : {ui_.Gauge1, ui_.the_gauge, static_cast<QWidget*>(ui_.Percent_Right),
+                       static_cast<QWidget*>(ui_.score), static_cast<QWidget*>(ui_.Label2)})
+        w->setVisible(live_scoring);
+    ui_.backbutton->setVisible(quiz.back_button_on != 0);
+    if (quiz.question_counter > bank.questions_per_quiz) {
+        end_the_test();
+        return;
+    }
+    quiz.current_index = static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[quiz.question_counter]));
+    question_record& slot = bank.slot(quiz.current_index);
+    ui_.qid->setText(number_to_text(slot.question_id));
+    ui_.question_number->setText(number_to_text(quiz.question_counter));
+
+    quiz.choice_count = count_choices(slot);
+    const choice_order order = arrange_choice_order(quiz.choice_count, quiz.random_answers_on == 1, program_.random());
+    quiz.current_question = slot;
+    if (slot.choices_arranged == 0) {
+        slot.choices_arranged = 1;
+        for (int k = 1; k <= 6; ++k) {
+            quiz.current_question.choice_text[k] = slot.choice_text[order[k]];
+            quiz.current_question.choice_correct[k] = slot.choice_correct[order[k]];
+        }
+        for (int k = 1; k <= 6; ++k) {
+            slot.choice_text[k] = quiz.current_question.choice_text[k];
+            slot.choice_correct[k] = quiz.current_question.choice_correct[k];
+        }
+    }
+    const question_record& shown = quiz.current_question;
+    ui_.Q1->setPlainText(shown.question_text);
+    ui_.cluebutton->setVisible(false);
+    if (!is_blank(shown.clue)) ui_.cluebutton->setVisible(true);
+    set_answer_box_presentation(0);
+    ui_.typestuff->setVisible(false);
+
+    if (!is_typed_answer(shown.question_type)) {
+        ui_.Directions->setText(QStringLiteral(" Please Select the correct answer(s)"));
+        ui_.NextButton->setFocus();
+        for (int k = 1; k <= 6; ++k) {
+            QCheckBox* mark = ui_.Qchoice[static_cast<std::size_t>(k)];
+            QPlainTextEdit* box = ui_.abox[static_cast<std::size_t>(k)];
+            mark->setChecked(slot.choice_marked[k] == 1);
+            box->setPlainText(shown.choice_text[k]);
+            const bool exists = !is_blank(shown.choice_text[k]);
+            box->setVisible(exists);
+            mark->setVisible(exists);
+        }
+    } else {
+        for (int k = 1; k <= 6; ++k) {
+            ui_.abox[static_cast<std::size_t>(k)]->setVisible(false);
+            ui_.Qchoice[static_cast<std::size_t>(k)]->setVisible(false);
+        }
+        set_answer_box_presentation(1);
+        ui_.typestuff->setVisible(true);
+        ui_.abox[1]->setVisible(true);
+        ui_.abox[1]->clear();
+        ui_.abox[1]->setPlainText(slot.typed_answer);
+        ui_.Directions->setText(QStringLiteral(" Please Type in the Correct Answer"));
+        ui_.abox[1]->setFocus();
+    }
+    for (int k = 1; k <= 3; ++k) {
+        ui_.diagrambutton[static_cast<std::size_t>(k)]->setVisible(!is_blank(shown.diagram_file[k]));
+        ui_.exhibitbutton[static_cast<std::size_t>(k)]->setVisible(!is_blank(shown.exhibit_file[k]));
+    }
+    ui_.NextButton->setFocus();
+}
+
+void quest_screen::close_viewers() {
+    program_.diagram().unload();
+    program_.exhibit().unload();
+}
+
+void quest_screen::on_NextButton_clicked() {
+    close_viewers();
+    ui_.NextButton->setFocus();
+    show_quest();
+}
+
+void quest_screen::on_backbutton_clicked() {
+    quiz_state& quiz = program_.quiz;
+    quiz.question_counter = static_cast<std::int16_t>(std::max(quiz.question_counter - 2, 0));
+    close_viewers();
+    ui_.NextButton->setFocus();
+    show_quest();
+}
+
+void quest_screen::on_quitquiz_clicked() {
+    program_.quiz.question_counter = static_cast<std::int16_t>(program_.bank.questions_per_quiz + 1);
+    end_the_test();
+}
+
+void quest_screen::on_cluebutton_clicked() {
+    QMessageBox::information(&window(), QStringLiteral("Clue"), program_.quiz.current_question.clue);
+}
+
+void quest_screen::end_the_test() {
+    --program_.quiz.question_counter;
+    program_.finalscore().unload();
+    program_.finalscore().show();
+    hide();
+}
+
+void quest_screen::on_unload() { program_.pick_a_quiz().unload(); }
+
+void quest_screen::on_terminate() { program_.close_all_screens(); }
+
+}  // namespace mireltest

@@ -1,0 +1,80 @@
+#pragma once
+// The question screen: one question at a time with its choices (check boxes
+// beside read-only answer boxes) or a box to type the answer in, the position
+// and identifier, the live score, and the buttons that lead on.
+
+#include "shell/screen.h"
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace mireltest {
+
+class program;
+
+class quest_screen final : public screen {
+public:
+    // The program's web address, shown in the window's caption.
+    static inline const QString caption = QStringLiteral("Mirel Tests - mireltest.example.org");
+
+    explicit quest_screen(program& context);
+
+    // Shows the question at the next position of the run, or ends the run
+    // when there is none.
+    void show_quest();
+    void clear_the_boxes();
+    void end_the_test();
+
+    void on_NextButton_clicked();
+    void on_backbutton_clicked();
+    void on_quitquiz_clicked();
+    void on_cluebutton_clicked();
+
+    // The controls in creation order: the collection the layout walks.
+    const std::vector<QObject*>& controls_in_order() const { return controls_in_order_; }
+
+private:
+    std::unique_ptr<QWidget> create_window() override;
+    void on_load() override;
+    void on_unload() override;
+    void on_terminate() override;
+    void on_window_disposed() override;
+
+    // The first answer box looks like the other answer boxes (0) or like a
+    // field to type in (1).
+    void set_answer_box_presentation(int presentation);
+    void close_viewers();
+
+    struct controls {
+        QPlainTextEdit* Q1 = nullptr;
+        std::array<QCheckBox*, 7> Qchoice{};     // 1 to 6
+        std::array<QPlainTextEdit*, 7> abox{};   // 1 to 6
+        QLabel* typestuff = nullptr;
+        QLabel* Directions = nullptr;
+        QLabel* question_number = nullptr;
+        QLabel* Percent_Right = nullptr;
+        QLabel* Label2 = nullptr;
+        QLabel* score = nullptr;
+        QLabel* qid = nullptr;
+        QWidget* Gauge1 = nullptr;
+        QWidget* the_gauge = nullptr;
+        std::array<QPushButton*, 4> diagrambutton{};  // 1 to 3
+        std::array<QPushButton*, 4> exhibitbutton{};  // 1 to 3
+        QPushButton* cluebutton = nullptr;
+        QPushButton* backbutton = nullptr;
+        QPushButton* NextButton = nullptr;
+        QTimer* Timer1 = nullptr;
+    };
+
+    program& program_;
+    controls ui_;
+    std::vector<QObject*> controls_in_order_;
+};
+
+}  // namespace mireltest

@@ -1,0 +1,274 @@
+#include "setup/pick_a_quiz.h"
+
+#include "run/quest.h"
+#include "setup/quiz_start_rules.h"
+#include "setup/saved_options.h"
+#include "setup/settings_store.h"
+#include "shell/clock.h"
+#include "shell/control_table.h"
+#include "shell/conversions.h"
+#include "shell/program.h"
+#include "shell/random_source.h"
+#include "shell/welcome.h"
+#include "shell/window_style.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cstdlib>
+
+namespace mireltest {
+
+namespace {
+
+using namespace control_option;
+using kind = control_kind;
+
+const control_spec options_controls[] = {
+    {.name = "Frame1", .kind = kind::frame, .text = "Which Quiz", .left = 120, .top = 120, .width = 2295,
+     .height = 2655, .accessible_name = "Which Quiz"},
+    {.name = "which_quiz(1)", .kind = kind::option_button, .text = "Quiz #1", .left = 120, .top = 360,
+     .width = 2055, .height = 375, .font = ms_sans_serif(12, true), .options = checked, .accessible_name = "Quiz 1",
+     .parent = "Frame1"},
+    {.name = "which_quiz(2)", .kind = kind::option_button, .text = "Quiz #2", .left = 120, .top = 960,
+     .width = 2055, .height = 375, .font = ms_sans_serif(12, true), .accessible_name = "Quiz 2", .parent = "Frame1"},
+    {.name = "which_quiz(3)", .kind = kind::option_button, .text = "Quiz #3", .left = 120, .top = 1560,
+     .width = 2055, .height = 375, .font = ms_sans_serif(12, true), .accessible_name = "Quiz 3", .parent = "Frame1"},
+    {.name = "which_quiz(4)", .kind = kind::option_button, .text = "Quiz #4", .left = 120, .top = 2160,
+     .width = 2055, .height = 375, .font = ms_sans_serif(12, true), .accessible_name = "Quiz 4", .parent = "Frame1"},
+    {.name = "Frame2", .kind = kind::frame, .text = "Show correct answers", .left = 2520, .top = 120, .width = 2055,
+     .height = 1335, .accessible_name = "Show correct answers"},
+    {.name = "Label1", .kind = kind::label, .text = "when I answer:", .left = 120, .top = 240, .width = 1815,
+     .height = 255, .accessible_name = "when I answer", .parent = "Frame2"},
+    {.name = "answer_when_wrong", .kind = kind::check_box, .text = "Wrong", .left = 120, .top = 480, .width = 1815,
+     .height = 255, .options = checked, .accessible_name = "Show the answer when wrong", .parent = "Frame2"},
+    {.name = "answer_when_right", .kind = kind::check_box, .text = "Right", .left = 120, .top = 840, .width = 1815,
+     .height = 255, .accessible_name = "Show the answer when right", .parent = "Frame2"},
+    {.name = "Frame3", .kind = kind::frame, .text = "Randomize", .left = 2520, .top = 1560, .width = 2055,
+     .height = 1095, .accessible_name = "Randomize"},
+    {.name = "random_questions", .kind = kind::check_box, .text = "Questions", .left = 120, .top = 240,
+     .width = 1815, .height = 255, .options = checked, .accessible_name = "Random question order", .parent = "Frame3"},
+    {.name = "random_answers", .kind = kind::check_box, .text = "Answers", .left = 120, .top = 600, .width = 1815,
+     .height = 255, .options = checked, .accessible_name = "Random answer order", .parent = "Frame3"},
+    {.name = "timed", .kind = kind::frame, .text = "Timer Options", .left = 2520, .top = 2760, .width = 2055,
+     .height = 1095, .accessible_name = "Timer Options"},
+    {.name = "timeron", .kind = kind::check_box, .text = "Timed Test", .left = 120, .top = 240, .width = 1815,
+     .height = 255, .accessible_name = "Timed Test", .parent = "timed"},
+    {.name = "timeamount", .kind = kind::text_box, .text = "30", .left = 720, .top = 600, .width = 375,
+     .height = 240, .options = borderless | centred, .accessible_name = "Minutes", .parent = "timed"},
+    {.name = "timeamountlabel", .kind = kind::label, .text = "min.", .left = 1200, .top = 600, .width = 495,
+     .height = 255, .accessible_name = "minutes", .parent = "timed"},
+    {.name = "VScroll1", .kind = kind::vertical_scroll_bar, .left = 3000, .top = 3360, .width = 255, .height = 255,
+     .accessible_name = "Minutes up and down"},
+    {.name = "Othe", .kind = kind::frame, .text = "Other Options", .left = 120, .top = 2880, .width = 2295,
+     .height = 975, .accessible_name = "Other Options"},
+    {.name = "scoregraph", .kind = kind::check_box, .text = "Live Scoring", .left = 240, .top = 240, .width = 1935,
+     .height = 255, .options = checked, .accessible_name = "Live Scoring", .parent = "Othe"},
+    {.name = "backb", .kind = kind::check_box, .text = "Back Button", .left = 240, .top = 600, .width = 1935,
+     .height = 255, .options = checked, .accessible_name = "Back Button", .parent = "Othe"},
+    {.name = "Command1", .kind = kind::button, .text = "Start the Quiz", .left = 5160, .top = 720, .width = 2655,
+     .height = 1095, .font = ms_sans_serif(13.5, true), .accessible_name = "Start the Quiz"},
+    {.name = "Command2", .kind = kind::button, .text = "Simulator Mode", .left = 5280, .top = 2520, .width = 2055,
+     .height = 375, .accessible_name = "Simulator Mode"},
+    {.name = "restore_defaults", .kind = kind::button, .text = "Default (Learning) Mode", .left = 5280, .top = 3000,
+     .width = 2055, .height = 375, .accessible_name = "Default (Learning) Mode"},
+    {.name = "savesettings", .kind = kind::button, .text = "Save Settings", .left = 5280, .top = 3480, .width = 2055,
+     .height = 375, .accessible_name = "Save Settings"},
+};
+
+int value_of(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+void set_value(QCheckBox* box, int value) { box->setChecked(value == 1); }
+
+struct preset {
+    const char* minutes;
+    int timeron, answer_when_wrong, answer_when_right, random_questions, random_answers, scoregraph, backb;
+};
+constexpr preset learning{"30", 0, 1, 0, 1, 1, 1, 1};
+constexpr preset simulator{"60", 1, 0, 0, 1, 1, 0, 1};
+
+}  // namespace
+
+pick_a_quiz_screen::pick_a_quiz_screen(program& context) : screen(QStringLiteral("pick_a_quiz")), program_(context) {}
+
+std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
+    auto window = std::make_unique<QWidget>();
+    make_fixed_window(*window, 8100, 4020);
+    window->setWindowTitle(QStringLiteral("Start the QUIZ"));
+    window->setAccessibleName(QStringLiteral("Quiz options"));
+    build_controls(*window, options_controls);
+    for (int k = 1; k <= 4; ++k)
+        ui_.which_quiz[static_cast<std::size_t>(k)] = control<QRadioButton>(*window, QStringLiteral("which_quiz(%1)").arg(k));
+    ui_.answer_when_wrong = control<QCheckBox>(*window, QStringLiteral("answer_when_wrong"));
+    ui_.answer_when_right = control<QCheckBox>(*window, QStringLiteral("answer_when_right"));
+    ui_.random_questions = control<QCheckBox>(*window, QStringLiteral("random_questions"));
+    ui_.random_answers = control<QCheckBox>(*window, QStringLiteral("random_answers"));
+    ui_.timeron = control<QCheckBox>(*window, QStringLiteral("timeron"));
+    ui_.timeamount = control<QLineEdit>(*window, QStringLiteral("timeamount"));
+    ui_.timeamountlabel = control<QLabel>(*window, QStringLiteral("timeamountlabel"));
+    ui_.VScroll1 = control<QScrollBar>(*window, QStringLiteral("VScroll1"));
+    ui_.scoregraph = control<QCheckBox>(*window, QStringLiteral("scoregraph"));
+    ui_.backb = control<QCheckBox>(*window, QStringLiteral("backb"));
+    ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
+
+    ui_.VScroll1->setRange(0, 199);
+    ui_.VScroll1->setSingleStep(1);
+    ui_.VScroll1->setPageStep(1);
+    ui_.VScroll1->setValue(170);
+    ui_.Command1->setDefault(true);
+
+    QWidget* w = window.get();
+    QObject::connect(ui_.timeron, &QCheckBox::toggled, w, [this] { on_timeron_clicked(); });
+    QObject::connect(ui_.VScroll1, &QScrollBar::valueChanged, w, [this] { on_VScroll1_change(); });
+    QObject::connect(control<QPushButton>(*w, QStringLiteral("restore_defaults")), &QPushButton::clicked, w,
+                     [this] { learning_preset(); });
+    QObject::connect(control<QPushButton>(*w, QStringLiteral("Command2")), &QPushButton::clicked, w,
+                     [this] { simulator_preset(); });
+    QObject::connect(control<QPushButton>(*w, QStringLiteral("savesettings")), &QPushButton::clicked, w,
+                     [this] { on_savesettings_clicked(); });
+    QObject::connect(ui_.Command1, &QPushButton::clicked, w, [this] { on_Command1_clicked(); });
+    return window;
+}
+
+void pick_a_quiz_screen::focus_start_button() { window(); ui_.Command1->setFocus(); }
+
+void pick_a_quiz_screen::on_load() {
+    program_.random().reseed_from_clock();
+    restore_saved_settings();
+}
+
+void pick_a_quiz_screen::restore_saved_settings() {
+    using namespace saved_options;
+    settings_store& store = program_.settings();
+    auto read = [&](const QString& key) { return store.read(section, key); };
+    const QString saved = read(marker_key);
+    const QString wrong = read(answer_when_wrong_key);
+    const QString right = read(answer_when_right_key);
+    const QString timed = read(timed_test_key);
+    const QString minutes = read(timed_minutes_key);
+    const QString answers = read(random_answers_key);
+    const QString questions = read(random_questions_key);
+    const QString graph = read(score_graph_key);
+    const QString back = read(back_button_key);
+
+    const std::optional<std::int16_t> wrong_flag = stored_flag(wrong);
+    const std::optional<std::int16_t> right_flag = stored_flag(right);
+    // A value that is not 0 or 1 counts as no saved value: the flag is off.
+    program_.quiz.answer_when_wrong_on = wrong_flag.value_or(0);
+    program_.quiz.answer_when_right_on = right_flag.value_or(0);
+
+    if (saved == marker) {
+        if (const std::optional<QString> shown = stored_minutes(minutes)) ui_.timeamount->setText(*shown);
+        auto apply = [](QCheckBox* box, const std::optional<std::int16_t>& value) {
+            if (value) set_value(box, *value);
+        };
+        apply(ui_.timeron, stored_flag(timed));
+        if (wrong_flag) set_value(ui_.answer_when_wrong, program_.quiz.answer_when_wrong_on);
+        if (right_flag) set_value(ui_.answer_when_right, program_.quiz.answer_when_right_on);
+        apply(ui_.random_questions, stored_flag(questions));
+        apply(ui_.random_answers, stored_flag(answers));
+        apply(ui_.backb, stored_flag(back));
+        apply(ui_.scoregraph, stored_flag(graph));
+    }
+    apply_timer_visibility();
+}
+
+void pick_a_quiz_screen::apply_timer_visibility() {
+    const bool timed = value_of(ui_.timeron) == 1;
+    ui_.timeamount->setVisible(timed);
+    ui_.timeamountlabel->setVisible(timed);
+    ui_.VScroll1->setVisible(timed);
+}
+
+void pick_a_quiz_screen::on_timeron_clicked() { apply_timer_visibility(); }
+
+void pick_a_quiz_screen::on_VScroll1_change() {
+    ui_.timeamount->setText(number_to_plain_text(std::abs(200 - ui_.VScroll1->value())));
+}
+
+void pick_a_quiz_screen::learning_preset() {
+    ui_.timeamount->setText(QString::fromLatin1(learning.minutes));
+    set_value(ui_.timeron, learning.timeron);
+    set_value(ui_.answer_when_wrong, learning.answer_when_wrong);
+    set_value(ui_.answer_when_right, learning.answer_when_right);
+    set_value(ui_.random_questions, learning.random_questions);
+    set_value(ui_.random_answers, learning.random_answers);
+    set_value(ui_.scoregraph, learning.scoregraph);
+    set_value(ui_.backb, learning.backb);
+}
+
+void pick_a_quiz_screen::simulator_preset() {
+    ui_.timeamount->setText(QString::fromLatin1(simulator.minutes));
+    set_value(ui_.timeron, simulator.timeron);
+    set_value(ui_.answer_when_wrong, simulator.answer_when_wrong);
+    set_value(ui_.answer_when_right, simulator.answer_when_right);
+    set_value(ui_.random_questions, simulator.random_questions);
+    set_value(ui_.random_answers, simulator.random_answers);
+    set_value(ui_.scoregraph, simulator.scoregraph);
+    set_value(ui_.backb, simulator.backb);
+}
+
+void pick_a_quiz_screen::on_savesettings_clicked() {
+    using namespace saved_options;
+    settings_store& store = program_.settings();
+    auto write = [&](const QString& key, const QString& value) { store.write(section, key, value); };
+    write(marker_key, marker);
+    write(answer_when_wrong_key, number_to_text(value_of(ui_.answer_when_wrong)));
+    write(answer_when_right_key, number_to_text(value_of(ui_.answer_when_right)));
+    write(timed_test_key, number_to_text(value_of(ui_.timeron)));
+    write(timed_minutes_key, minutes_to_store(ui_.timeamount->text()));
+    write(random_answers_key, number_to_text(value_of(ui_.random_answers)));
+    write(random_questions_key, number_to_text(value_of(ui_.random_questions)));
+    write(score_graph_key, number_to_text(value_of(ui_.scoregraph)));
+    write(back_button_key, number_to_text(value_of(ui_.backb)));
+}
+
+void pick_a_quiz_screen::on_Command1_clicked() {
+    quiz_state& quiz = program_.quiz;
+    question_bank& bank = program_.bank;
+    program_.random().reseed_from_clock();
+    quiz.timed_test_on = static_cast<std::int16_t>(value_of(ui_.timeron));
+    window().setCursor(Qt::WaitCursor);
+    quiz.time_limit_minutes = time_limit_from_text(ui_.timeamount->text());
+    quiz.quiz_start_time = program_.clock().now();
+    for (std::int16_t k = 1; k <= 4; ++k) {
+        if (ui_.which_quiz[static_cast<std::size_t>(k)]->isChecked()) {
+            quiz.chosen_quiz = k;
+            quiz.current_index = k;
+        }
+    }
+    quiz.answer_when_right_on = 0;
+    quiz.answer_when_wrong_on = 0;
+    quiz.random_questions_on = 0;
+    quiz.random_answers_on = 0;
+    quiz.right_answers = 0;
+    if (value_of(ui_.answer_when_right) == 1) quiz.answer_when_right_on = 1;
+    if (value_of(ui_.answer_when_wrong) == 1) quiz.answer_when_wrong_on = 1;
+    if (value_of(ui_.random_questions) == 1) quiz.random_questions_on = 1;
+    if (value_of(ui_.random_answers) == 1) quiz.random_answers_on = 1;
+    quiz.back_button_on = static_cast<std::int16_t>(value_of(ui_.backb));
+    quiz.score_graph_on = static_cast<std::int16_t>(value_of(ui_.scoregraph));
+    quest_screen& quest = program_.quest();
+    quest.show();
+    program_.centre_form(quest);
+    for (std::int16_t p = 1; p <= bank.questions_per_quiz; ++p) quiz.question_order[p] = p;
+    bank.enter_run();
+    if (quiz.random_questions_on == 1) shuffle_question_order(quiz.question_order, bank.questions_per_quiz, program_.random());
+    program_.centre_form(quest);
+    quiz.quiz_number = quiz.chosen_quiz;
+    quiz.current_index = 0;
+    quiz.question_counter = 0;
+    quiz.right_answers = 0;
+    quest.show_quest();
+    window().unsetCursor();
+    hide();
+}
+
+void pick_a_quiz_screen::on_unload() { program_.welcome().unload(); }
+
+void pick_a_quiz_screen::on_terminate() { program_.close_all_screens(); }
+
+}  // namespace mireltest

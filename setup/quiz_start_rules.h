@@ -1,0 +1,33 @@
+#pragma once
+// Rules of the quiz start: the time limit taken from the minutes box and the
+// shuffle of the run order.
+
+#include "shell/bounded_array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace mireltest {
+
+class random_source;
+
+// The longest limit the time check can count: its seconds (minutes * 60)
+// must fit a 16-bit whole number.
+inline constexpr std::int16_t longest_time_limit_minutes = 546;
+
+// The minutes box read as a number, to the nearest whole minute (a half to
+// the even neighbour), at least 1. A number beyond the longest countable
+// limit, 16-bit range and double range included, gives that longest limit.
+std::int16_t time_limit_from_text(const QString& minutes_text);
+
+// One draw of the run-order shuffle: the whole part of n * r + 1 in single
+// precision, kept within 1..n for every r in [0, 1) (rounding can otherwise
+// reach n + 1 when r is just below 1).
+std::int16_t question_draw(std::int16_t n, float r);
+
+// Positions 1..n of `order` shuffled: each position p in turn is swapped with
+// a drawn position (which may be p itself or lie before it); n draws.
+void shuffle_question_order(bounded_array<std::int16_t, 0, 200>& order, std::int16_t n, random_source& random);
+
+}  // namespace mireltest

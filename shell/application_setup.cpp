@@ -1,0 +1,24 @@
+#include "shell/application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace mireltest {
+
+void set_up_application() {
+    QApplication::setApplicationName(QStringLiteral("mireltest"));
+    QApplication::setApplicationDisplayName(QStringLiteral("mireltest"));
+    QApplication::setOrganizationName(QStringLiteral("mireltest"));
+    // The program ends when its last screen unloads, not when its last window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Metric-compatible faces first, then whatever sans or mono face the system has.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+}  // namespace mireltest

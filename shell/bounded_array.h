@@ -1,0 +1,43 @@
+#pragma once
+// A fixed array indexed First..Last, as the program's tables are declared
+// (question slots 0 to 1000, choices 0 to 6, run positions 0 to 200). Every
+// access is tested against the bounds: an index outside them throws
+// std::out_of_range instead of reading or writing outside the table.
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace mireltest {
+
+template <typename T, int First, int Last>
+class bounded_array {
+    static_assert(First <= Last);
+
+public:
+    static constexpr int first = First;
+    static constexpr int last = Last;
+
+    static constexpr bool contains(int index) { return index >= First && index <= Last; }
+
+    T& operator[](int index) { return items_[offset(index)]; }
+    const T& operator[](int index) const { return items_[offset(index)]; }
+
+    void fill(const T& value) { items_.fill(value); }
+
+    bool operator==(const bounded_array&) const = default;
+
+private:
+    static std::size_t offset(int index) {
+        if (!contains(index)) {
+            throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) +
+                                    ".." + std::to_string(Last));
+        }
+        return static_cast<std::size_t>(index - First);
+    }
+
+    std::array<T, static_cast<std::size_t>(Last - First + 1)> items_{};
+};
+
+}  // namespace mireltest

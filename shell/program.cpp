@@ -1,0 +1,94 @@
+#include "shell/program.h"
+
+#include "results/finalscore.h"
+#include "run/quest.h"
+#include "run/the_answer.h"
+#include "setup/pick_a_quiz.h"
+#include "setup/settings_store.h"
+#include "shell/clock.h"
+#include "shell/random_source.h"
+#include "shell/screen.h"
+#include "shell/twips.h"
+#include "shell/welcome.h"
+#include "viewers/diagram.h"
+#include "viewers/exhibit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <array>
+
+namespace mireltest {
+
+program::program(program_services services)
+    : services_(std::move(services)),
+      welcome_(std::make_unique<welcome_screen>(*this)),
+      pick_a_quiz_(std::make_unique<pick_a_quiz_screen>(*this)),
+      quest_(std::make_unique<quest_screen>(*this)),
+      finalscore_(std::make_unique<finalscore_screen>(*this)),
+      theanswer_(std::make_unique<answer_screen>(*this)),
+      exhibit_(std::make_unique<exhibit_screen>(*this)),
+      diagram_(std::make_unique<diagram_screen>(*this)) {
+    for (screen* s : std::array<screen*, 7>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get(),
+                                            theanswer_.get(), exhibit_.get(), diagram_.get()})
+        s->set_unloaded_listener([this] { screen_unloaded(); });
+}
+
+program::~program() {
+    // Windows still open when the program object goes (a test that stops
+    // midway) are taken down without running their handlers.
+    for (screen* s : std::array<screen*, 7>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get(),
+                                            theanswer_.get(), exhibit_.get(), diagram_.get()})
+        s->set_unloaded_listener({});
+}
+
+void program::start() {
+    welcome_->load();
+    centre_form(*welcome_);
+}
+
+void program::close_all_screens() {
+    // Alphabetical order of the screen names; an unload that meets a screen
+    // which is not loaded, or is loading or unloading, does nothing and the
+    // list goes on.
+    diagram_->unload();
+    exhibit_->unload();
+    finalscore_->unload();
+    pick_a_quiz_->unload();
+    quest_->unload();
+    theanswer_->unload();
+    welcome_->unload();
+}
+
+void program::exit_now() {
+    close_all_screens();
+    end();
+}
+
+void program::centre_form(screen& target, float x_offset, float y_offset) {
+    QWidget& window = target.window();
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect area = display->geometry();
+    const QRect frame = window.frameGeometry();
+    const float left = (static_cast<float>(pixels_to_twips(area.width())) - static_cast<float>(pixels_to_twips(frame.width()))) / 2.0f - x_offset;
+    const float top = (static_cast<float>(pixels_to_twips(area.height())) - static_cast<float>(pixels_to_twips(frame.height()))) / 2.0f - y_offset;
+    window.move(area.left() + twips_to_pixels(left), area.top() + twips_to_pixels(top));
+}
+
+void program::screen_unloaded() {
+    for (const screen* s : std::array<const screen*, 7>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get(),
+                                                        theanswer_.get(), exhibit_.get(), diagram_.get()})
+        if (s->is_loaded()) return;
+    end();
+}
+
+void program::end() {
+    if (ended_) return;
+    ended_ = true;
+    for (screen* s : std::array<screen*, 4>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get()})
+        s->terminate();
+    if (services_.end_program) services_.end_program();
+}
+
+}  // namespace mireltest

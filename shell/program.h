@@ -1,0 +1,86 @@
+#pragma once
+// The program context: it owns the question bank, the quiz state, the
+// platform services (clock, random numbers, settings store) and the seven
+// screens, and holds the routines every screen shares (centre_form,
+// close_all_screens). main() builds one with the real services; tests build
+// their own with a clock they set, scripted random numbers and a settings
+// file of their own.
+
+#include "bank/question_bank.h"
+#include "run/quiz_state.h"
+
+#include <functional>
+#include <memory>
+
+namespace mireltest {
+
+class clock_source;
+class random_source;
+class settings_store;
+class screen;
+class welcome_screen;
+class pick_a_quiz_screen;
+class quest_screen;
+class finalscore_screen;
+class answer_screen;
+class exhibit_screen;
+class diagram_screen;
+
+struct program_services {
+    std::unique_ptr<clock_source> clock;
+    std::unique_ptr<random_source> random;
+    std::unique_ptr<settings_store> settings;
+    std::function<void()> end_program;  // leaves the event loop
+};
+
+class program {
+public:
+    explicit program(program_services services);
+    ~program();
+    program(const program&) = delete;
+    program& operator=(const program&) = delete;
+
+    // Program entry: the start-up screen is loaded (its load handler shows it)
+    // and centred.
+    void start();
+
+    // Unloads every screen, ignoring what each unload meets.
+    void close_all_screens();
+    // "Exit": every screen unloaded, then the program ends at once.
+    void exit_now();
+    bool has_ended() const { return ended_; }
+
+    // Centres a screen's window on the display, less the offsets (twips).
+    void centre_form(screen& target, float x_offset = 0, float y_offset = 0);
+
+    question_bank bank;
+    quiz_state quiz;
+
+    clock_source& clock() { return *services_.clock; }
+    random_source& random() { return *services_.random; }
+    settings_store& settings() { return *services_.settings; }
+
+    welcome_screen& welcome() { return *welcome_; }
+    pick_a_quiz_screen& pick_a_quiz() { return *pick_a_quiz_; }
+    quest_screen& quest() { return *quest_; }
+    finalscore_screen& finalscore() { return *finalscore_; }
+    answer_screen& theanswer() { return *theanswer_; }
+    exhibit_screen& exhibit() { return *exhibit_; }
+    diagram_screen& diagram() { return *diagram_; }
+
+private:
+    void screen_unloaded();
+    void end();
+
+    program_services services_;
+    bool ended_ = false;
+    std::unique_ptr<welcome_screen> welcome_;
+    std::unique_ptr<pick_a_quiz_screen> pick_a_quiz_;
+    std::unique_ptr<quest_screen> quest_;
+    std::unique_ptr<finalscore_screen> finalscore_;
+    std::unique_ptr<answer_screen> theanswer_;
+    std::unique_ptr<exhibit_screen> exhibit_;
+    std::unique_ptr<diagram_screen> diagram_;
+};
+
+}  // namespace mireltest

@@ -1,0 +1,122 @@
+#include "shell/welcome.h"
+
+#include "bank/populate_bank.h"
+#include "results/finalscore.h"
+#include "run/quest.h"
+#include "setup/pick_a_quiz.h"
+#include "shell/control_table.h"
+#include "shell/picture_control.h"
+#include "shell/program.h"
+#include "shell/window_style.h"
+#include "viewers/diagram.h"
+#include "viewers/exhibit.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace mireltest {
+
+namespace {
+
+using namespace control_option;
+using kind = control_kind;
+constexpr QRgb white = 0xffffffu;
+
+const control_spec welcome_controls[] = {
+    {.name = "Image1", .kind = kind::picture, .left = 240, .top = 120, .width = 9165, .height = 3150,
+     .accessible_name = "Banner"},
+    {.name = "test_name", .kind = kind::text_box, .text = "Please Wait........", .left = 240, .top = 3360,
+     .width = 4695, .height = 435, .font = arial(18, true), .options = borderless | read_only,
+     .accessible_name = "Test name", .background = white},
+    {.name = "lblLabels(2)", .kind = kind::label, .text = "Written By", .left = 1920, .top = 3840, .width = 855,
+     .height = 255, .accessible_name = "Written By"},
+    {.name = "author_name2", .kind = kind::text_box, .left = 2880, .top = 3840, .width = 2055, .height = 195,
+     .options = borderless | read_only, .accessible_name = "Author", .background = white},
+    {.name = "test_description", .kind = kind::multi_line_text_box, .left = 120, .top = 4080, .width = 4695,
+     .height = 1845, .font = arial(8.25), .options = borderless | read_only,
+     .accessible_name = "End-user agreement", .background = white},
+    {.name = "Label1", .kind = kind::label, .text = "Do you agree to the license agreement to the left?",
+     .left = 5040, .top = 4320, .width = 3735, .height = 255, .accessible_name = "Agreement question"},
+    {.name = "Start_Quiz", .kind = kind::button, .text = "I Agree", .left = 5040, .top = 4680, .width = 2175,
+     .height = 615, .font = ms_sans_serif(12, true), .accessible_name = "I Agree"},
+    {.name = "Command1", .kind = kind::button, .text = "Exit", .left = 7800, .top = 4680, .width = 1095,
+     .height = 615, .font = ms_sans_serif(12, true), .accessible_name = "Exit"},
+};
+
+QString agreement_text() {
+    QFile file(QStringLiteral(":/shell/agreement.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+}  // namespace
+
+welcome_screen::welcome_screen(program& context) : screen(QStringLiteral("Welcome")), program_(context) {}
+
+std::unique_ptr<QWidget> welcome_screen::create_window() {
+    auto window = std::make_unique<QWidget>();
+    make_fixed_window(*window, 9195, 6045);
+    set_background(*window, Qt::white);
+    window->setAccessibleName(QStringLiteral("Start-up screen"));
+    build_controls(*window, welcome_controls);
+    control<picture_control>(*window, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/shell/banner.svg"));
+    ui_.test_name = control<QLineEdit>(*window, QStringLiteral("test_name"));
+    ui_.author_name2 = control<QLineEdit>(*window, QStringLiteral("author_name2"));
+    ui_.test_description = control<QPlainTextEdit>(*window, QStringLiteral("test_description"));
+    ui_.Start_Quiz = control<QPushButton>(*window, QStringLiteral("Start_Quiz"));
+    ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
+    ui_.test_description->setPlainText(agreement_text());
+    ui_.Start_Quiz->setDefault(true);
+    QObject::connect(ui_.Start_Quiz, &QPushButton::clicked, window.get(), [this] { on_Start_Quiz_clicked(); });
+    QObject::connect(ui_.Command1, &QPushButton::clicked, window.get(), [this] { on_Command1_clicked(); });
+    return window;
+}
+
+void welcome_screen::on_load() {
+    program_.finalscore().unload();
+    window().hide();
+    window().setCursor(Qt::WaitCursor);
+    populate_bank(program_.bank);
+    program_.bank.assign_identifiers();
+    program_.quest().unload();
+    ui_.test_name->setText(program_.bank.test_name);
+    ui_.test_name->setCursorPosition(0);
+    window().setWindowTitle(program_.bank.test_name + engine_version);
+    ui_.author_name2->setText(program_.bank.author_name);
+    ui_.author_name2->setCursorPosition(0);
+    program_.bank.compute_questions_per_quiz();
+    window().unsetCursor();
+    program_.centre_form(*this);
+    window().show();
+    ui_.Start_Quiz->setFocus();
+}
+
+void welcome_screen::on_Start_Quiz_clicked() {
+    pick_a_quiz_screen& options = program_.pick_a_quiz();
+    options.hide();
+    options.load();
+    program_.bank.reset_run_state();
+    program_.centre_form(options);
+    options.show();
+    options.focus_start_button();
+    hide();
+}
+
+void welcome_screen::on_Command1_clicked() { program_.exit_now(); }
+
+void welcome_screen::on_unload() {
+    program_.quest().unload();
+    program_.pick_a_quiz().unload();
+    program_.finalscore().unload();
+    program_.exhibit().unload();
+    program_.diagram().unload();
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    unload();  // ignored: this screen is already unloading
+}
+
+void welcome_screen::on_terminate() { program_.close_all_screens(); }
+
+}  // namespace mireltest

@@ -1,0 +1,44 @@
+#pragma once
+// The start-up screen: the test's title and author, the end-user agreement,
+// and the buttons "I Agree" and "Exit".
+
+#include "shell/screen.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mireltest {
+
+class program;
+
+class welcome_screen final : public screen {
+public:
+    // Follows the test name in the window's caption.
+    static inline const QString engine_version = QStringLiteral("    --  Mirel Test Engine 2.21");
+
+    explicit welcome_screen(program& context);
+
+    void on_Start_Quiz_clicked();  // "I Agree"
+    void on_Command1_clicked();    // "Exit"
+
+private:
+    std::unique_ptr<QWidget> create_window() override;
+    void on_load() override;
+    void on_unload() override;
+    void on_terminate() override;
+    void on_window_disposed() override { ui_ = {}; }
+
+    struct controls {
+        QLineEdit* test_name = nullptr;
+        QLineEdit* author_name2 = nullptr;
+        QPlainTextEdit* test_description = nullptr;
+        QPushButton* Start_Quiz = nullptr;
+        QPushButton* Command1 = nullptr;
+    };
+
+    program& program_;
+    controls ui_;
+};
+
+}  // namespace mireltest

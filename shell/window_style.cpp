@@ -1,0 +1,34 @@
+#include "shell/window_style.h"
+
+#include "shell/twips.h"
+
+#include <QIcon>
+
+namespace mireltest {
+
+void make_fixed_window(QWidget& window, double width_twips, double height_twips) {
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
+    window.setWindowIcon(program_icon());
+}
+
+void make_sizable_window(QWidget& window, double width_twips, double height_twips) {
+    window.setWindowFlags(Qt::Window);
+    window.resize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
+    window.setWindowIcon(program_icon());
+}
+
+void set_background(QWidget& window, const QColor& colour) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, colour);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+const QIcon& program_icon() {
+    static const QIcon icon(QStringLiteral(":/shell/program-icon.svg"));
+    return icon;
+}
+
+}  // namespace mireltest

@@ -1,0 +1,22 @@
+#pragma once
+// Window kinds of the program: fixed windows with a single border and only a
+// close box, and sizable windows.
+
+#include <QWidget>
+
+namespace mireltest {
+
+// A top-level window of the given design size (twips) whose border cannot be
+// dragged and which has no minimise or maximise button.
+void make_fixed_window(QWidget& window, double width_twips, double height_twips);
+
+// A top-level window of the given design size (twips) that the user may resize.
+void make_sizable_window(QWidget& window, double width_twips, double height_twips);
+
+// Paints the window's background in the colour given.
+void set_background(QWidget& window, const QColor& colour);
+
+// The program's icon, shown by every window.
+const QIcon& program_icon();
+
+}  // namespace mireltest

@@ -1,0 +1,338 @@
+#include "bank/question_bank.h"
+#include "run/quest.h"
+#include "setup/pick_a_quiz.h"
+#include "shell/line_control.h"
+#include "shell/twips.h"
+#include "shell/welcome.h"
+#include "support/test_main.h"
+#include "support/test_program.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+// "I Agree", then the options: quiz, shuffles off unless asked, live scoring
+// and the back button as given; the bank may be adjusted before the start.
+struct run_setup {
+    int quiz = 1;
+    bool random_answers = false;
+    bool live_scoring = true;
+    bool back_button = true;
+};
+
+void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {}) {
+    p->start();
+    QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")), Qt::LeftButton);
+    screen& options = p->pick_a_quiz();
+    find<QRadioButton>(options, QStringLiteral("which_quiz(%1)").arg(setup.quiz))->setChecked(true);
+    find<QCheckBox>(options, QStringLiteral("random_questions"))->setChecked(false);
+    find<QCheckBox>(options, QStringLiteral("random_answers"))->setChecked(setup.random_answers);
+    find<QCheckBox>(options, QStringLiteral("scoregraph"))->setChecked(setup.live_scoring);
+    find<QCheckBox>(options, QStringLiteral("backb"))->setChecked(setup.back_button);
+    if (adjust_bank) adjust_bank();
+    QTest::mouseClick(find<QPushButton>(options, QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+QString text_of(screen& s, const QString& name) {
+    if (auto* label = find<QLabel>(s, name)) return label->text();
+    return find<QPlainTextEdit>(s, name)->toPlainText();
+}
+bool shown(screen& s, const QString& name) { return !find<QWidget>(s, name)->isHidden(); }
+QString box(int k) { return QStringLiteral("abox(%1)").arg(k); }
+QString mark(int k) { return QStringLiteral("Qchoice(%1)").arg(k); }
+
+}  // namespace
+
+class tst_quest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_are_created_in_listing_order();
+    void controls_stand_at_their_places_data();
+    void controls_stand_at_their_places();
+    void load_clears_the_boxes_and_hides_the_gauge();
+    void first_display_shows_position_and_choices();
+    void five_choice_question_hides_choice_six();
+    void unshuffled_choices_are_arranged_in_bank_order();
+    void shuffled_arrangement_is_kept_on_a_second_display();
+    void typed_answer_question_has_its_presentation();
+    void enter_in_an_answer_box_acts_as_next();
+    void question_box_passes_focus_to_next();
+    void live_scoring_and_back_button_follow_the_options();
+    void clue_button_follows_the_clue_data();
+    void clue_button_follows_the_clue();
+    void last_question_of_quiz_3_shows_id_223();
+    void back_at_position_one_stays_there();
+};
+
+void tst_quest::controls_are_created_in_listing_order() {
+    test_program p;
+    QStringList names;
+    p->quest().window();
+    for (const QObject* c : p->quest().controls_in_order()) names << c->objectName();
+    const QStringList expected{
+        "Q1", "Qchoice(1)", "Qchoice(2)", "Qchoice(3)", "Qchoice(4)", "Qchoice(5)", "Qchoice(6)",
+        "abox(1)", "abox(2)", "abox(3)", "abox(4)", "abox(5)", "abox(6)", "typestuff", "Directions", "Label3",
+        "question_number", "Percent_Right", "Label2", "score", "Label4", "qid", "Gauge1", "the_gauge", "Line3",
+        "Line2", "Line1", "diagrambutton(1)", "diagrambutton(2)", "diagrambutton(3)", "exhibitbutton(1)",
+        "exhibitbutton(2)", "exhibitbutton(3)", "cluebutton", "quitquiz", "backbutton", "NextButton", "Image1",
+        "Timer1"};
+    QCOMPARE(names, expected);
+    QCOMPARE(p->quest().window().windowTitle(), quest_screen::caption);
+    QCOMPARE(p->quest().window().size(), QSize(629, 433));
+}
+
+void tst_quest::controls_stand_at_their_places_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addRow("question") << "Q1" << QRect(720, 120, 7815, 1335) << "" << 12.0;
+    QTest::addRow("mark F") << "Qchoice(6)" << QRect(960, 4560, 615, 300) << "F." << 9.75;
+    QTest::addRow("answer F") << "abox(6)" << QRect(1680, 4560, 6900, 495) << "" << 9.75;
+    QTest::addRow("typing hint") << "typestuff" << QRect(2760, 2160, 4575, 375) << "Please Type Answer in Box Above" << 12.0;
+    QTest::addRow("position caption") << "Label3" << QRect(8640, 120, 735, 255) << "Question#" << 8.25;
+    QTest::addRow("position") << "question_number" << QRect(8640, 480, 615, 375) << "" << 13.5;
+    QTest::addRow("score caption") << "Label2" << QRect(8760, 3480, 735, 255) << "Score:" << 8.25;
+    QTest::addRow("id caption") << "Label4" << QRect(8760, 4440, 1095, 255) << "QID:" << 8.25;
+    QTest::addRow("bar") << "Gauge1" << QRect(8760, 1080, 495, 1815) << "" << 0.0;
+    QTest::addRow("diagram 3") << "diagrambutton(3)" << QRect(3840, 5160, 1095, 315) << "Diagram #3" << 8.25;
+    QTest::addRow("exhibit 1") << "exhibitbutton(1)" << QRect(5040, 5160, 1095, 315) << "Exhibit #1" << 8.25;
+    QTest::addRow("clue") << "cluebutton" << QRect(720, 5160, 615, 375) << "CLUE" << 8.25;
+    QTest::addRow("quit") << "quitquiz" << QRect(720, 5640, 855, 495) << "Quit Test" << 8.25;
+    QTest::addRow("back") << "backbutton" << QRect(6960, 5640, 975, 375) << "<- BACK" << 8.25;
+    QTest::addRow("next") << "NextButton" << QRect(8040, 5640, 1335, 375) << "&NEXT ->" << 8.25;
+    QTest::addRow("strip") << "Image1" << QRect(0, 0, 615, 6495) << "" << 0.0;
+}
+
+void tst_quest::controls_stand_at_their_places() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    test_program p;
+    QWidget* control = find<QWidget>(p->quest(), name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), twips_rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QVERIFY(!control->accessibleName().isEmpty());
+    if (points > 0) {
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+        QVERIFY(control->font().bold());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && !text.isEmpty()) QCOMPARE(button->text(), text);
+    if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty()) QCOMPARE(label->text(), text);
+}
+
+void tst_quest::load_clears_the_boxes_and_hides_the_gauge() {
+    test_program p;
+    p->quiz.score_graph_on = 1;
+    p->quiz.back_button_on = 0;
+    screen& q = p->quest();
+    QVERIFY(find<QWidget>(q, QStringLiteral("the_gauge"))->isHidden());
+    QVERIFY(shown(q, QStringLiteral("Gauge1")));
+    QVERIFY(!shown(q, QStringLiteral("backbutton")));
+    for (const char* name : {"Directions", "qid", "score", "question_number", "Percent_Right"})
+        QVERIFY2(text_of(q, QString::fromLatin1(name)).isEmpty(), name);
+    QVERIFY(text_of(q, box(3)).isEmpty());
+    QCOMPARE(find<QWidget>(q, QStringLiteral("Gauge1"))->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(find<QWidget>(q, QStringLiteral("the_gauge"))->palette().color(QPalette::Window), QColor(255, 0, 0));
+    auto* divider = find<line_control>(q, QStringLiteral("Line3"));
+    QCOMPARE(QRectF(QPointF(divider->x1(), divider->y1()), QPointF(divider->x2(), divider->y2())),
+             QRectF(QPointF(8640, 1080), QPointF(8640, 5280)));
+}
+
+void tst_quest::first_display_shows_position_and_choices() {
+    test_program p;
+    start_run(p, {.quiz = 3});
+    screen& q = p->quest();
+    const question_record& slot = p->bank.slot(3);
+    QCOMPARE(text_of(q, QStringLiteral("question_number")), QStringLiteral(" 1"));
+    QCOMPARE(text_of(q, QStringLiteral("qid")), QStringLiteral(" 3"));
+    QCOMPARE(text_of(q, QStringLiteral("Directions")), QStringLiteral(" Please Select the correct answer(s)"));
+    QCOMPARE(text_of(q, QStringLiteral("Q1")), slot.question_text);
+    QCOMPARE(text_of(q, box(1)), slot.choice_text[1]);
+    QVERIFY(!find<QCheckBox>(q, mark(1))->isChecked());
+    QVERIFY(!shown(q, QStringLiteral("typestuff")));
+    for (int k = 1; k <= 3; ++k) {
+        QVERIFY(!shown(q, QStringLiteral("diagrambutton(%1)").arg(k)));
+        QVERIFY(!shown(q, QStringLiteral("exhibitbutton(%1)").arg(k)));
+    }
+    QCOMPARE(q.window().focusWidget(), find<QWidget>(q, QStringLiteral("NextButton")));
+    QVERIFY(find<QPlainTextEdit>(q, box(1))->isReadOnly());
+    QCOMPARE(p->quiz.current_question.question_text, slot.question_text);
+    QCOMPARE(p->quiz.current_question.choice_text, slot.choice_text);
+    QCOMPARE(p->quiz.current_question.choice_correct, slot.choice_correct);
+}
+
+void tst_quest::five_choice_question_hides_choice_six() {
+    test_program p;
+    start_run(p, {.quiz = 1}, [&] {
+        question_record& r = p->bank.slot(1);
+        r.choice_text[6] = QString();
+        r.choice_text[5] = QStringLiteral("   ");  // blank counts as no choice
+    });
+    screen& q = p->quest();
+    for (int k = 1; k <= 4; ++k) QVERIFY(shown(q, box(k)) && shown(q, mark(k)));
+    for (int k = 5; k <= 6; ++k) QVERIFY(!shown(q, box(k)) && !shown(q, mark(k)));
+    QCOMPARE(p->quiz.choice_count, 4);
+}
+
+void tst_quest::unshuffled_choices_are_arranged_in_bank_order() {
+    test_program p;
+    start_run(p, {.quiz = 2});
+    const question_record& slot = p->bank.slot(2);
+    QCOMPARE(slot.choices_arranged, 1);
+    for (int k = 1; k <= 6; ++k) QCOMPARE(text_of(p->quest(), box(k)), slot.choice_text[k]);
+}
+
+void tst_quest::shuffled_arrangement_is_kept_on_a_second_display() {
+    test_program p;
+    QStringList bank_order;
+    QList<std::int16_t> bank_flags;
+    start_run(p, {.quiz = 1, .random_answers = true}, [&] {
+        question_record& r = p->bank.slot(1);
+        for (int k = 1; k <= 6; ++k) {
+            r.choice_text[k] = QStringLiteral("choice %1").arg(k);
+            r.choice_correct[k] = k == 2 ? 1 : 0;
+            bank_order << r.choice_text[k];
+            bank_flags << r.choice_correct[k];
+        }
+        p.random().values = {0.99f, 0.0f, 0.5f, 0.2f, 0.7f, 0.4f};
+    });
+    // Draws 0.99, 0, .5, .2, .7, .4 of six give r = 6, 1, 4, 2, 5, 3:
+    // [1..6] -> [6 2 3 4 5 1] -> [2 6 3 4 5 1] -> [2 6 4 3 5 1] -> [2 3 4 6 5 1]
+    //        -> [2 3 4 6 5 1] -> [2 3 1 6 5 4]
+    const std::vector<int> order{2, 3, 1, 6, 5, 4};
+    screen& q = p->quest();
+    const question_record& slot = p->bank.slot(1);
+    for (int k = 1; k <= 6; ++k) {
+        const int from = order[static_cast<std::size_t>(k - 1)];
+        QCOMPARE(text_of(q, box(k)), bank_order[from - 1]);
+        QCOMPARE(slot.choice_text[k], bank_order[from - 1]);
+        QCOMPARE(slot.choice_correct[k], bank_flags[from - 1]);  // flags move with their texts
+    }
+    QCOMPARE(find<QCheckBox>(q, mark(1))->text(), QStringLiteral("A."));
+    find<QCheckBox>(q, mark(2))->setChecked(true);
+    p->bank.slot(1).choice_marked[4] = 1;  // as a judging would have stored it
+    p.random().values = {0.0f};
+    QTest::mouseClick(find<QPushButton>(q, QStringLiteral("NextButton")), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(q, QStringLiteral("backbutton")), Qt::LeftButton);
+    QCOMPARE(p->quiz.question_counter, 1);
+    for (int k = 1; k <= 6; ++k) QCOMPARE(text_of(q, box(k)), bank_order[order[static_cast<std::size_t>(k - 1)] - 1]);
+    QVERIFY(!find<QCheckBox>(q, mark(2))->isChecked());  // unsaved tick gone
+    QVERIFY(find<QCheckBox>(q, mark(4))->isChecked());   // stored mark shown
+}
+
+void tst_quest::typed_answer_question_has_its_presentation() {
+    test_program p;
+    start_run(p, {.quiz = 1}, [&] {
+        question_record& r = p->bank.slot(1);
+        r.question_type = QStringLiteral("Fill_in");
+        r.question_text = QStringLiteral("Which transport protocol does a web server use for HTTP/1.1?");
+        r.choice_text[1] = QStringLiteral("TCP");
+        r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
+        for (int k = 3; k <= 6; ++k) r.choice_text[k].clear();
+        r.typed_answer = QStringLiteral("tcp");
+    });
+    screen& q = p->quest();
+    auto* answer = find<QPlainTextEdit>(q, box(1));
+    QVERIFY(shown(q, box(1)));
+    QVERIFY(!answer->isReadOnly());
+    QCOMPARE(answer->frameShape(), QFrame::StyledPanel);
+    QCOMPARE(answer->toPlainText(), QStringLiteral("tcp"));
+    for (int k = 1; k <= 6; ++k) QVERIFY(!shown(q, mark(k)));
+    for (int k = 2; k <= 6; ++k) QVERIFY(!shown(q, box(k)));
+    QVERIFY(shown(q, QStringLiteral("typestuff")));
+    QCOMPARE(text_of(q, QStringLiteral("Directions")), QStringLiteral(" Please Type in the Correct Answer"));
+    QCOMPARE(q.window().focusWidget(), find<QWidget>(q, QStringLiteral("NextButton")));
+    // The next choice question puts the box back into its normal presentation.
+    QTest::mouseClick(find<QPushButton>(q, QStringLiteral("NextButton")), Qt::LeftButton);
+    QVERIFY(answer->isReadOnly());
+    QCOMPARE(answer->frameShape(), QFrame::NoFrame);
+    QVERIFY(!shown(q, QStringLiteral("typestuff")));
+    QVERIFY(shown(q, mark(1)));
+}
+
+void tst_quest::enter_in_an_answer_box_acts_as_next() {
+    test_program p;
+    start_run(p, {.quiz = 1}, [&] { p->bank.slot(1).question_type = QStringLiteral("FILL"); });
+    screen& q = p->quest();
+    auto* answer = find<QPlainTextEdit>(q, box(1));
+    QTest::keyClicks(answer, QStringLiteral("udp"));
+    QCOMPARE(answer->toPlainText(), QStringLiteral("udp"));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(p->quiz.question_counter, 2);
+    QTest::keyClick(find<QPlainTextEdit>(q, box(3)), Qt::Key_Enter);
+    QCOMPARE(p->quiz.question_counter, 3);
+    QVERIFY(!text_of(q, box(3)).contains(u'\n'));
+}
+
+void tst_quest::question_box_passes_focus_to_next() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    screen& q = p->quest();
+    q.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&q.window()));
+    auto* question = find<QPlainTextEdit>(q, QStringLiteral("Q1"));
+    QTest::mouseClick(question->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+    QCOMPARE(QApplication::focusWidget(), find<QWidget>(q, QStringLiteral("NextButton")));
+    QTest::keyClick(question, Qt::Key_Return);  // nothing special: no move
+    QCOMPARE(p->quiz.question_counter, 1);
+}
+
+void tst_quest::live_scoring_and_back_button_follow_the_options() {
+    test_program p;
+    start_run(p, {.quiz = 1, .live_scoring = false, .back_button = false});
+    screen& q = p->quest();
+    for (const char* name : {"Gauge1", "the_gauge", "Percent_Right", "score", "Label2", "backbutton"})
+        QVERIFY2(!shown(q, QString::fromLatin1(name)), name);
+    test_program on;
+    start_run(on, {.quiz = 1});
+    for (const char* name : {"Gauge1", "the_gauge", "Percent_Right", "score", "Label2", "backbutton"})
+        QVERIFY2(shown(on->quest(), QString::fromLatin1(name)), name);
+}
+
+void tst_quest::clue_button_follows_the_clue_data() {
+    QTest::addColumn<QString>("clue");
+    QTest::addColumn<bool>("visible");
+    QTest::addRow("no clue") << "" << false;
+    QTest::addRow("blanks only") << "   " << false;
+    QTest::addRow("a clue") << "Count the host bits." << true;
+}
+
+void tst_quest::clue_button_follows_the_clue() {
+    QFETCH(QString, clue);
+    QFETCH(bool, visible);
+    test_program p;
+    start_run(p, {.quiz = 1}, [&] { p->bank.slot(1).clue = clue; });
+    QCOMPARE(shown(p->quest(), QStringLiteral("cluebutton")), visible);
+}
+
+void tst_quest::last_question_of_quiz_3_shows_id_223() {
+    test_program p;
+    start_run(p, {.quiz = 3});
+    QPushButton* next = find<QPushButton>(p->quest(), QStringLiteral("NextButton"));
+    for (int n = 1; n < 56; ++n) QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(text_of(p->quest(), QStringLiteral("qid")), QStringLiteral(" 223"));
+    QCOMPARE(text_of(p->quest(), QStringLiteral("question_number")), QStringLiteral(" 56"));
+}
+
+void tst_quest::back_at_position_one_stays_there() {
+    test_program p;
+    start_run(p, {.quiz = 4});
+    QTest::mouseClick(find<QPushButton>(p->quest(), QStringLiteral("backbutton")), Qt::LeftButton);
+    QCOMPARE(p->quiz.question_counter, 1);
+    QCOMPARE(p->quiz.current_index, 4);
+}
+
+MIRELTEST_TEST_MAIN(tst_quest)
+#include "tst_quest.moc"

@@ -1,0 +1,194 @@
+#include "bank/question_bank.h"
+#include "run/quest.h"
+#include "setup/pick_a_quiz.h"
+#include "setup/quiz_start_rules.h"
+#include "shell/welcome.h"
+#include "support/test_main.h"
+#include "support/test_program.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+constexpr float largest_below_one = 0.99999994f;
+
+void open_options(test_program& p) {
+    p->start();
+    QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")), Qt::LeftButton);
+}
+
+void choose(test_program& p, int quiz, bool random_questions) {
+    find<QRadioButton>(p->pick_a_quiz(), QStringLiteral("which_quiz(%1)").arg(quiz))->setChecked(true);
+    find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("random_questions"))->setChecked(random_questions);
+}
+
+void start(test_program& p) {
+    QTest::mouseClick(find<QPushButton>(p->pick_a_quiz(), QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+}  // namespace
+
+class tst_quiz_start : public QObject {
+    Q_OBJECT
+
+private slots:
+    void time_limit_from_minutes_text_data();
+    void time_limit_from_minutes_text();
+    void draw_stays_within_1_to_n_data();
+    void draw_stays_within_1_to_n();
+    void draw_is_bounded_for_every_n_at_the_largest_value();
+    void shuffle_follows_the_swap_rule();
+    void start_copies_options_and_marks_the_run();
+    void unshuffled_quiz_2_asks_every_fourth_slot();
+    void shuffled_start_draws_n_values_by_the_swap_rule();
+    void options_changed_later_leave_the_run_alone();
+};
+
+void tst_quiz_start::time_limit_from_minutes_text_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minutes");
+    QTest::addRow("2.5 goes to even 2") << "2.5" << 2;
+    QTest::addRow("3.5 goes to even 4") << "3.5" << 4;
+    QTest::addRow("plain minutes") << "30" << 30;
+    QTest::addRow("45.5 goes to 46") << "45.5" << 46;
+    QTest::addRow("zero gives the floor of 1") << "0" << 1;
+    QTest::addRow("negative gives 1") << "-5" << 1;
+    QTest::addRow("letters give 1") << "abc" << 1;
+    QTest::addRow("empty gives 1") << "" << 1;
+    QTest::addRow("the longest countable limit") << "546" << 546;
+    QTest::addRow("above it gives it") << "600" << 546;
+    QTest::addRow("beyond 16 bits gives it") << "70000" << 546;
+    QTest::addRow("beyond a double gives it") << "1e999" << 546;
+    QTest::addRow("hugely negative gives 1") << "-70000" << 1;
+}
+
+void tst_quiz_start::time_limit_from_minutes_text() {
+    QFETCH(QString, text);
+    QFETCH(int, minutes);
+    QCOMPARE(int(time_limit_from_text(text)), minutes);
+}
+
+void tst_quiz_start::draw_stays_within_1_to_n_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("drawn");
+    QTest::addRow("zero draws the first") << 56 << 0.0f << 1;
+    QTest::addRow("a half of 56") << 56 << 0.5f << 29;
+    QTest::addRow("largest value draws the last") << 56 << largest_below_one << 56;
+    QTest::addRow("rounding up to n + 1 is held at n") << 1 << largest_below_one << 1;
+    QTest::addRow("200 questions") << 200 << largest_below_one << 200;
+}
+
+void tst_quiz_start::draw_stays_within_1_to_n() {
+    QFETCH(int, n);
+    QFETCH(float, r);
+    QFETCH(int, drawn);
+    QCOMPARE(int(question_draw(std::int16_t(n), r)), drawn);
+}
+
+void tst_quiz_start::draw_is_bounded_for_every_n_at_the_largest_value() {
+    for (std::int16_t n = 1; n <= 200; ++n) {
+        const std::int16_t r = question_draw(n, largest_below_one);
+        QVERIFY2(r >= 1 && r <= n, qPrintable(QString::number(n)));
+    }
+}
+
+void tst_quiz_start::shuffle_follows_the_swap_rule() {
+    // n = 4, draws 0.9, 0.0, 0.5, 0.3 give r = 4, 1, 3, 2:
+    // [1 2 3 4] -> swap 1,4 [4 2 3 1] -> swap 2,1 [2 4 3 1] -> swap 3,3 -> swap 4,2 [2 1 3 4]
+    bounded_array<std::int16_t, 0, 200> order;
+    for (std::int16_t p = 1; p <= 4; ++p) order[p] = p;
+    scripted_random random;
+    random.values = {0.9f, 0.0f, 0.5f, 0.3f};
+    shuffle_question_order(order, 4, random);
+    QCOMPARE(random.drawn, std::size_t(4));
+    QCOMPARE((std::vector<int>{order[1], order[2], order[3], order[4]}), (std::vector<int>{2, 1, 3, 4}));
+    QCOMPARE(order[5], 0);
+}
+
+void tst_quiz_start::start_copies_options_and_marks_the_run() {
+    test_program p;
+    open_options(p);
+    choose(p, 4, false);
+    find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("timeron"))->setChecked(true);
+    find<QLineEdit>(p->pick_a_quiz(), QStringLiteral("timeamount"))->setText(QStringLiteral("3.5"));
+    find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("answer_when_right"))->setChecked(true);
+    find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("scoregraph"))->setChecked(false);
+    p->quiz.answer_outcome = 99;
+    const int reseeds = p.random().reseeds;
+    start(p);
+    const quiz_state& q = p->quiz;
+    QCOMPARE(q.timed_test_on, 1);
+    QCOMPARE(q.time_limit_minutes, 4);
+    QCOMPARE(q.quiz_start_time, std::optional<QDateTime>(p.clock().time));
+    QCOMPARE(q.chosen_quiz, 4);
+    QCOMPARE(q.quiz_number, 4);
+    QCOMPARE(q.answer_when_right_on, 1);
+    QCOMPARE(q.answer_when_wrong_on, 1);
+    QCOMPARE(q.random_questions_on, 0);
+    QCOMPARE(q.random_answers_on, 1);
+    QCOMPARE(q.back_button_on, 1);
+    QCOMPARE(q.score_graph_on, 0);
+    QCOMPARE(q.right_answers, 0);
+    QCOMPARE(q.answer_outcome, 99);  // kept until the first judging
+    QCOMPARE(q.question_counter, 1);
+    QCOMPARE(q.current_index, 4);
+    QVERIFY(p.random().reseeds >= reseeds + 2);  // the start, then the display
+    for (int s = 1; s <= 224; ++s) QCOMPARE(p->bank.slot(s).answer_status, answer_state::in_run);
+    QCOMPARE(p->bank.slot(225).answer_status, answer_state::none);
+    QVERIFY(p->pick_a_quiz().window().isHidden());
+    QVERIFY(p->quest().window().isVisible());
+    QCOMPARE(p->pick_a_quiz().window().cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_quiz_start::unshuffled_quiz_2_asks_every_fourth_slot() {
+    test_program p;
+    open_options(p);
+    choose(p, 2, false);
+    start(p);
+    QPushButton* next = find<QPushButton>(p->quest(), QStringLiteral("NextButton"));
+    for (int n = 1; n <= 56; ++n) {
+        QCOMPARE(int(p->quiz.current_index), (n - 1) * 4 + 2);
+        QCOMPARE(find<QLabel>(p->quest(), QStringLiteral("qid"))->text(), QStringLiteral(" %1").arg((n - 1) * 4 + 2));
+        if (n < 56) QTest::mouseClick(next, Qt::LeftButton);
+    }
+    QCOMPARE(find<QLabel>(p->quest(), QStringLiteral("question_number"))->text(), QStringLiteral(" 56"));
+}
+
+void tst_quiz_start::shuffled_start_draws_n_values_by_the_swap_rule() {
+    // Every draw 0: position p is swapped with position 1 in turn, so
+    // position 1 ends with question 56 and position p (p >= 2) with p - 1.
+    test_program p;
+    open_options(p);
+    choose(p, 1, true);
+    p.random().values = {0.0f};
+    start(p);
+    QCOMPARE(p->quiz.question_order[1], 56);
+    for (int pos = 2; pos <= 56; ++pos) QCOMPARE(int(p->quiz.question_order[pos]), pos - 1);
+    QCOMPARE(p->quiz.current_index, 221);
+}
+
+void tst_quiz_start::options_changed_later_leave_the_run_alone() {
+    test_program p;
+    open_options(p);
+    start(p);
+    find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("answer_when_wrong"))->setChecked(false);
+    find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("backb"))->setChecked(false);
+    QCOMPARE(p->quiz.answer_when_wrong_on, 1);
+    QCOMPARE(p->quiz.back_button_on, 1);
+    QTest::mouseClick(find<QPushButton>(p->quest(), QStringLiteral("NextButton")), Qt::LeftButton);
+    QVERIFY(!find<QPushButton>(p->quest(), QStringLiteral("backbutton"))->isHidden());
+}
+
+MIRELTEST_TEST_MAIN(tst_quiz_start)
+#include "tst_quiz_start.moc"

@@ -1,0 +1,159 @@
+#include "bank/question_bank.h"
+#include "setup/pick_a_quiz.h"
+#include "shell/twips.h"
+#include "shell/welcome.h"
+#include "support/test_main.h"
+#include "support/test_program.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+// Records the test name box's text each time the start-up window becomes
+// visible (installed on the application, so it sees the window from its birth).
+class show_watcher final : public QObject {
+public:
+    QStringList texts_when_shown;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Welcome")) {
+            if (auto* box = watched->findChild<QLineEdit*>(QStringLiteral("test_name"))) texts_when_shown << box->text();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class tst_welcome : public QObject {
+    Q_OBJECT
+
+private slots:
+    void load_fills_bank_and_screen();
+    void controls_stand_at_their_places_data();
+    void controls_stand_at_their_places();
+    void fonts_are_as_designed();
+    void never_shows_please_wait();
+    void i_agree_resets_run_state_and_shows_options();
+    void reload_fills_the_bank_again();
+};
+
+void tst_welcome::load_fills_bank_and_screen() {
+    test_program p;
+    p->start();
+    QWidget& w = p->welcome().window();
+    QCOMPARE(w.windowTitle(), p->bank.test_name + QStringLiteral("    --  Mirel Test Engine 2.21"));
+    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->text(), p->bank.test_name);
+    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("author_name2"))->text(), p->bank.author_name);
+    QVERIFY(find<QPlainTextEdit>(p->welcome(), QStringLiteral("test_description"))->toPlainText().size() > 3000);
+    QCOMPARE(find<QLabel>(p->welcome(), QStringLiteral("Label1"))->text(),
+             QStringLiteral("Do you agree to the license agreement to the left?"));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.focusWidget(), find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")));
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(p->bank.slot(1).question_id, 1);
+    QCOMPARE(p->bank.slot(300).question_id, 300);
+    QCOMPARE(p->bank.slot(301).question_id, 0);
+    QCOMPARE(p->bank.questions_per_quiz, std::int16_t(p->bank.total_questions / 4));
+    QCOMPARE(w.size(), QSize(613, 403));
+}
+
+void tst_welcome::controls_stand_at_their_places_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("banner") << "Image1" << QRect(240, 120, 9165, 3150) << "";
+    QTest::addRow("test name") << "test_name" << QRect(240, 3360, 4695, 435) << "";
+    QTest::addRow("written by") << "lblLabels(2)" << QRect(1920, 3840, 855, 255) << "Written By";
+    QTest::addRow("author") << "author_name2" << QRect(2880, 3840, 2055, 195) << "";
+    QTest::addRow("agreement") << "test_description" << QRect(120, 4080, 4695, 1845) << "";
+    QTest::addRow("question") << "Label1" << QRect(5040, 4320, 3735, 255) << "";
+    QTest::addRow("I Agree") << "Start_Quiz" << QRect(5040, 4680, 2175, 615) << "I Agree";
+    QTest::addRow("Exit") << "Command1" << QRect(7800, 4680, 1095, 615) << "Exit";
+}
+
+void tst_welcome::controls_stand_at_their_places() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    test_program p;
+    p->start();
+    QWidget* control = find<QWidget>(p->welcome(), name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), twips_rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QVERIFY(!control->accessibleName().isEmpty());
+    if (!text.isEmpty()) {
+        const QString shown = qobject_cast<QPushButton*>(control) ? qobject_cast<QPushButton*>(control)->text()
+                                                                  : qobject_cast<QLabel*>(control)->text();
+        QCOMPARE(shown, text);
+    }
+}
+
+void tst_welcome::fonts_are_as_designed() {
+    test_program p;
+    p->start();
+    const QFont title = find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->font();
+    QCOMPARE(title.family(), QStringLiteral("Arial"));
+    QCOMPARE(title.pointSizeF(), 18.0);
+    QVERIFY(title.bold());
+    QCOMPARE(find<QPlainTextEdit>(p->welcome(), QStringLiteral("test_description"))->font().pointSizeF(), 8.25);
+    const QFont button = find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz"))->font();
+    QCOMPARE(button.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(button.pointSizeF(), 12.0);
+    QVERIFY(button.bold());
+    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+void tst_welcome::never_shows_please_wait() {
+    test_program p;
+    show_watcher watcher;
+    qApp->installEventFilter(&watcher);
+    p->start();
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(!watcher.texts_when_shown.isEmpty());
+    for (const QString& text : watcher.texts_when_shown) QCOMPARE(text, p->bank.test_name);
+}
+
+void tst_welcome::i_agree_resets_run_state_and_shows_options() {
+    test_program p;
+    p->start();
+    question_record& slot = p->bank.slot(400);
+    slot.answer_status = answer_state::wrong;
+    slot.choice_marked[3] = 1;
+    slot.typed_answer = QStringLiteral("tcp");
+    slot.choices_arranged = 1;
+    p->bank.slot(401).answer_status = answer_state::right;
+    QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")), Qt::LeftButton);
+    QCOMPARE(slot.answer_status, answer_state::none);
+    QCOMPARE(slot.choice_marked[3], 0);
+    QVERIFY(slot.typed_answer.isEmpty());
+    QCOMPARE(slot.choices_arranged, 0);
+    QCOMPARE(p->bank.slot(401).answer_status, answer_state::right);  // past the reset range
+    QVERIFY(p->pick_a_quiz().window().isVisible());
+    QCOMPARE(p->pick_a_quiz().window().focusWidget(), find<QPushButton>(p->pick_a_quiz(), QStringLiteral("Command1")));
+    QVERIFY(p->welcome().is_loaded());
+    QVERIFY(p->welcome().window().isHidden());
+}
+
+void tst_welcome::reload_fills_the_bank_again() {
+    test_program p;
+    p->start();
+    const QString first_choice = p->bank.slot(5).choice_text[1];
+    p->bank.slot(5).choice_text[1] = QStringLiteral("changed by a run");
+    p->bank.slot(7).question_id = 0;
+    p->welcome().unload();
+    p->welcome().show();
+    QCOMPARE(p->bank.slot(5).choice_text[1], first_choice);
+    QCOMPARE(p->bank.slot(7).question_id, 7);
+    QCOMPARE(p->welcome().window().windowTitle(), p->bank.test_name + welcome_screen::engine_version);
+}
+
+MIRELTEST_TEST_MAIN(tst_welcome)
+#include "tst_welcome.moc"

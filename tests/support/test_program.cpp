@@ -1,0 +1,31 @@
+#include "test_program.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace mireltest::testing {
+
+float scripted_random::next() {
+    if (values.empty()) return 0.0f;
+    const float value = values[drawn % values.size()];
+    ++drawn;
+    return value;
+}
+
+test_program::test_program() : settings_path_(folder_.filePath(QStringLiteral("settings.ini"))) {
+    auto clock = std::make_unique<fake_clock>();
+    auto random = std::make_unique<scripted_random>();
+    clock_ = clock.get();
+    random_ = random.get();
+    program_ = std::make_unique<program>(
+        program_services{std::move(clock), std::move(random), settings_store::in_file(settings_path_), [this] { ++end_calls_; }});
+}
+
+test_program::~test_program() {
+    program_.reset();
+    flush_deletions();
+}
+
+void test_program::flush_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace mireltest::testing

@@ -1,0 +1,68 @@
+#pragma once
+// A program context for tests: a clock the test sets and advances, scripted
+// random numbers, and a settings file in a temporary folder.
+
+#include "setup/settings_store.h"
+#include "shell/clock.h"
+#include "shell/program.h"
+#include "shell/random_source.h"
+#include "shell/screen.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace mireltest::testing {
+
+class fake_clock final : public clock_source {
+public:
+    QDateTime time{QDate(2026, 3, 2), QTime(9, 30, 0)};
+    QDateTime now() const override { return time; }
+};
+
+// Returns its values in order, from the start again when they run out
+// (0 when it has none); reseeding is counted and changes nothing.
+class scripted_random final : public random_source {
+public:
+    std::vector<float> values;
+    std::size_t drawn = 0;
+    int reseeds = 0;
+
+    void reseed_from_clock() override { ++reseeds; }
+    float next() override;
+};
+
+class test_program {
+public:
+    test_program();
+    ~test_program();
+
+    program& operator*() { return *program_; }
+    program* operator->() { return program_.get(); }
+
+    fake_clock& clock() { return *clock_; }
+    scripted_random& random() { return *random_; }
+    settings_store& settings() { return program_->settings(); }
+    QString settings_file() const { return settings_path_; }
+    int end_calls() const { return end_calls_; }
+
+    // Runs the deletions that unloading posted (windows go with deleteLater).
+    static void flush_deletions();
+
+private:
+    QTemporaryDir folder_;
+    QString settings_path_;
+    fake_clock* clock_ = nullptr;
+    scripted_random* random_ = nullptr;
+    int end_calls_ = 0;
+    std::unique_ptr<program> program_;
+};
+
+// The control of a screen by name; loads the screen like any other use.
+template <typename T>
+T* find(screen& s, const QString& name) {
+    return s.window().findChild<T*>(name);
+}
+
+}  // namespace mireltest::testing
