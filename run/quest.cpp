@@ -32,7 +32,7 @@ constexpr QRgb window_colour = 0xffffffu;
 constexpr QRgb navy = 0x000080u;
 constexpr QRgb red = 0xff0000u;
 
-constexpr control_spec choice_mark(const char* name, const char* caption, int k, const char* accessible) {
+constexpr control_entry choice_mark(const char* name, const char* caption, int k, const char* accessible) {
     return {.name = name, .kind = kind::check_box, .text = caption, .left = 960, .top = 1560.0 + 600 * (k - 1),
             .width = 615, .height = 300, .font = arial(9.75, true), .accessible_name = accessible,
             .background = window_colour};
@@ -40,26 +40,26 @@ constexpr control_spec choice_mark(const char* name, const char* caption, int k,
 
 // Answer box k: borderless, several lines; all but the first are read-only
 // (the first takes typed answers).
-constexpr control_spec answer_box(const char* name, int k, const char* accessible) {
+constexpr control_entry answer_box(const char* name, int k, const char* accessible) {
     return {.name = name, .kind = kind::multi_line_text_box, .text = "Choice", .left = 1680,
             .top = 1560.0 + 600 * (k - 1), .width = 6900, .height = 495, .font = arial(9.75, true),
             .options = borderless | (k == 1 ? 0u : read_only), .accessible_name = accessible,
             .background = window_colour};
 }
 
-constexpr control_spec button(const char* name, const char* caption, double left, double top, double width,
+constexpr control_entry button(const char* name, const char* caption, double left, double top, double width,
                               double height, const char* accessible) {
     return {.name = name, .kind = kind::button, .text = caption, .left = left, .top = top, .width = width,
             .height = height, .font = arial(8.25, true), .accessible_name = accessible};
 }
 
-constexpr control_spec label(const char* name, const char* caption, double left, double top, double width,
+constexpr control_entry label(const char* name, const char* caption, double left, double top, double width,
                              double height, double points, const char* accessible) {
     return {.name = name, .kind = kind::label, .text = caption, .left = left, .top = top, .width = width,
             .height = height, .font = arial(points, true), .accessible_name = accessible};
 }
 
-const control_spec question_controls[] = {
+const control_entry question_controls[] = {
     {.name = "Q1", .kind = kind::multi_line_text_box, .text = "Question", .left = 720, .top = 120, .width = 7815,
      .height = 1335, .font = arial(12, true), .options = read_only, .accessible_name = "Question"},
     choice_mark("Qchoice(1)", "A.", 1, "Mark answer A"),

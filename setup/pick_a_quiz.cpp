@@ -28,7 +28,7 @@ namespace {
 using namespace control_option;
 using kind = control_kind;
 
-const control_spec options_controls[] = {
+const control_entry options_controls[] = {
     {.name = "Frame1", .kind = kind::frame, .text = "Which Quiz", .left = 120, .top = 120, .width = 2295,
      .height = 2655, .accessible_name = "Which Quiz"},
     {.name = "which_quiz(1)", .kind = kind::option_button, .text = "Quiz #1", .left = 120, .top = 360,

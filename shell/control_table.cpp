@@ -19,12 +19,12 @@ namespace mireltest {
 
 namespace {
 
-QWidget* create_widget(const control_spec& spec, QWidget* parent) {
+QWidget* create_widget(const control_entry& entry, QWidget* parent) {
     using namespace control_option;
-    const QString text = QString::fromUtf8(spec.text);
+    const QString text = QString::fromUtf8(entry.text);
     const Qt::Alignment horizontal =
-        (spec.options & centred) ? Qt::AlignHCenter : (spec.options & right_aligned) ? Qt::AlignRight : Qt::AlignLeft;
-    switch (spec.kind) {
+        (entry.options & centred) ? Qt::AlignHCenter : (entry.options & right_aligned) ? Qt::AlignRight : Qt::AlignLeft;
+    switch (entry.kind) {
     case control_kind::label: {
         auto* label = new QLabel(text, parent);
         label->setWordWrap(true);
@@ -33,40 +33,47 @@ QWidget* create_widget(const control_spec& spec, QWidget* parent) {
     }
     case control_kind::text_box: {
         auto* box = new QLineEdit(text, parent);
-        box->setFrame(!(spec.options & borderless));
-        box->setReadOnly(spec.options & read_only);
+        box->setFrame(!(entry.options & borderless));
+        box->setReadOnly(entry.options & read_only);
         box->setAlignment(horizontal | Qt::AlignVCenter);
         return box;
     }
     case control_kind::multi_line_text_box: {
         auto* box = new QPlainTextEdit(text, parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setReadOnly(spec.options & read_only);
+        box->setReadOnly(entry.options & read_only);
         box->setTabChangesFocus(true);
-        if (spec.options & borderless) box->setFrameShape(QFrame::NoFrame);
+        if (entry.options & borderless) box->setFrameShape(QFrame::NoFrame);
         return box;
     }
     case control_kind::button:
         return new QPushButton(text, parent);
     case control_kind::check_box: {
         auto* box = new QCheckBox(text, parent);
-        box->setChecked(spec.options & checked);
+        box->setChecked(entry.options & checked);
         return box;
     }
     case control_kind::option_button: {
         auto* button = new QRadioButton(text, parent);
-        button->setChecked(spec.options & checked);
+        button->setChecked(entry.options & checked);
         return button;
     }
-    case control_kind::frame:
-        return new QGroupBox(text, parent);
+    case control_kind::frame: {
+        // A classic frame: its caption sits on the border line, so controls
+        // placed near its top stay inside the frame.
+        auto* frame = new QGroupBox(text, parent);
+        frame->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
+        return frame;
+    }
     case control_kind::picture:
         return new picture_control(parent);
     case control_kind::picture_box:
         return new QWidget(parent);
     case control_kind::line: {
         auto* line = new line_control(parent);
-        line->set_end_points(spec.x1, spec.y1, spec.x2, spec.y2);
+        line->set_end_points(entry.x1, entry.y1, entry.x2, entry.y2);
         return line;
     }
     case control_kind::list_box:
@@ -81,40 +88,40 @@ QWidget* create_widget(const control_spec& spec, QWidget* parent) {
 
 }  // namespace
 
-std::vector<QObject*> build_controls(QWidget& window, std::span<const control_spec> table) {
+std::vector<QObject*> build_controls(QWidget& window, std::span<const control_entry> table) {
     std::vector<QObject*> controls;
     controls.reserve(table.size());
-    for (const control_spec& spec : table) {
-        const QString name = QString::fromUtf8(spec.name);
-        if (spec.kind == control_kind::timer) {
+    for (const control_entry& entry : table) {
+        const QString name = QString::fromUtf8(entry.name);
+        if (entry.kind == control_kind::timer) {
             auto* timer = new QTimer(&window);
             timer->setObjectName(name);
             controls.push_back(timer);
             continue;
         }
         QWidget* parent = &window;
-        if (spec.parent) {
-            if (auto* frame = window.findChild<QGroupBox*>(QString::fromUtf8(spec.parent))) parent = frame;
+        if (entry.parent) {
+            if (auto* frame = window.findChild<QGroupBox*>(QString::fromUtf8(entry.parent))) parent = frame;
         }
-        QWidget* widget = create_widget(spec, parent);
+        QWidget* widget = create_widget(entry, parent);
         widget->setObjectName(name);
-        widget->setAccessibleName(QString::fromUtf8(spec.accessible_name));
-        if (spec.kind != control_kind::line)
-            widget->setGeometry(twips_rect(spec.left, spec.top, spec.width, spec.height));
-        if (spec.font.family) {
-            QFont font(QString::fromLatin1(spec.font.family));
-            font.setPointSizeF(spec.font.points);
-            font.setBold(spec.font.bold);
+        widget->setAccessibleName(QString::fromUtf8(entry.accessible_name));
+        if (entry.kind != control_kind::line)
+            widget->setGeometry(twips_rect(entry.left, entry.top, entry.width, entry.height));
+        if (entry.font.family) {
+            QFont font(QString::fromLatin1(entry.font.family));
+            font.setPointSizeF(entry.font.points);
+            font.setBold(entry.font.bold);
             widget->setFont(font);
         }
-        if (spec.background) {
+        if (entry.background) {
             QPalette palette = widget->palette();
-            palette.setColor(QPalette::Window, QColor::fromRgb(*spec.background));
-            palette.setColor(QPalette::Base, QColor::fromRgb(*spec.background));
+            palette.setColor(QPalette::Window, QColor::fromRgb(*entry.background));
+            palette.setColor(QPalette::Base, QColor::fromRgb(*entry.background));
             widget->setPalette(palette);
             widget->setAutoFillBackground(true);
         }
-        if (spec.options & control_option::hidden) widget->setVisible(false);
+        if (entry.options & control_option::hidden) widget->setVisible(false);
         controls.push_back(widget);
     }
     return controls;

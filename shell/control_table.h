@@ -32,14 +32,14 @@ enum class control_kind {
     timer,
 };
 
-struct font_spec {
+struct font_style {
     const char* family = nullptr;  // nullptr: the window's font
     double points = 0;
     bool bold = false;
 };
 
-inline constexpr font_spec arial(double points, bool bold = false) { return {"Arial", points, bold}; }
-inline constexpr font_spec ms_sans_serif(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
+inline constexpr font_style arial(double points, bool bold = false) { return {"Arial", points, bold}; }
+inline constexpr font_style ms_sans_serif(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
 
 namespace control_option {
 inline constexpr unsigned borderless = 1u << 0;
@@ -50,12 +50,12 @@ inline constexpr unsigned hidden = 1u << 4;
 inline constexpr unsigned checked = 1u << 5;  // check box ticked / option button selected
 }  // namespace control_option
 
-struct control_spec {
+struct control_entry {
     const char* name;  // the objectName: "NextButton", "Qchoice(1)"
     control_kind kind;
     const char* text = "";
     double left = 0, top = 0, width = 0, height = 0;  // twips
-    font_spec font = {};
+    font_style font = {};
     unsigned options = 0;
     const char* accessible_name = "";
     const char* parent = nullptr;  // a frame of the same table, or the window
@@ -65,7 +65,7 @@ struct control_spec {
 
 // Creates the controls of `table` on `window`, in order, and returns them in
 // that order (timers included).
-std::vector<QObject*> build_controls(QWidget& window, std::span<const control_spec> table);
+std::vector<QObject*> build_controls(QWidget& window, std::span<const control_entry> table);
 
 // The control of a window by its name; nullptr when there is none.
 template <typename T>

@@ -25,7 +25,7 @@ using namespace control_option;
 using kind = control_kind;
 constexpr QRgb white = 0xffffffu;
 
-const control_spec welcome_controls[] = {
+const control_entry welcome_controls[] = {
     {.name = "Image1", .kind = kind::picture, .left = 240, .top = 120, .width = 9165, .height = 3150,
      .accessible_name = "Banner"},
     {.name = "test_name", .kind = kind::text_box, .text = "Please Wait........", .left = 240, .top = 3360,

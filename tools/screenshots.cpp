@@ -1,20 +1,119 @@
 // Renders every screen of the program offscreen into PNG files for the
 // README: screenshot_tool OUTPUT_FOLDER
+#include "bank/question_bank.h"
+#include "run/quest.h"
+#include "setup/pick_a_quiz.h"
 #include "setup/settings_store.h"
 #include "shell/application_setup.h"
 #include "shell/clock.h"
 #include "shell/program.h"
 #include "shell/random_source.h"
+#include "shell/welcome.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+using namespace mireltest;
+
+// A fixed "random" source, so the pictures are the same on every run.
+class steady_random final : public random_source {
+public:
+    void reseed_from_clock() override {}
+    float next() override { return 0.0f; }
+};
+
+bool save(screen& s, const QDir& folder, const QString& name) {
+    QWidget& window = s.window();
+    window.show();
+    QCoreApplication::processEvents();
+    const bool ok = window.grab().save(folder.filePath(name + QStringLiteral(".png")));
+    if (!ok) std::fprintf(stderr, "screenshot_tool: cannot write %s\n", qPrintable(name));
+    return ok;
+}
+
+template <typename T>
+T* find(screen& s, const char* name) {
+    return s.window().findChild<T*>(QString::fromLatin1(name));
+}
+
+// Starts a run of `quiz` in bank order from a fresh program.
+void start_quiz(program& p, int quiz) {
+    p.start();
+    p.welcome().on_Start_Quiz_clicked();
+    find<QRadioButton>(p.pick_a_quiz(), quiz == 1 ? "which_quiz(1)" : quiz == 2 ? "which_quiz(2)" : quiz == 3 ? "which_quiz(3)" : "which_quiz(4)")
+        ->setChecked(true);
+    find<QCheckBox>(p.pick_a_quiz(), "random_questions")->setChecked(false);
+    find<QCheckBox>(p.pick_a_quiz(), "random_answers")->setChecked(false);
+}
+
+std::unique_ptr<program> new_program(const QTemporaryDir& settings) {
+    return std::make_unique<program>(program_services{std::make_unique<system_clock>(), std::make_unique<steady_random>(),
+                                                      settings_store::in_file(settings.filePath(QStringLiteral("settings.ini"))),
+                                                      [] {}});
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    mireltest::set_up_application();
+    set_up_application();
     const QStringList args = QApplication::arguments();
-    if (args.size() != 2) return 2;
-    QDir().mkpath(args.at(1));
-    return 0;
+    if (args.size() != 2) {
+        std::fputs("usage: screenshot_tool OUTPUT_FOLDER\n", stderr);
+        return 2;
+    }
+    QDir folder(args.at(1));
+    folder.mkpath(QStringLiteral("."));
+    QTemporaryDir settings;
+    bool ok = true;
+
+    {
+        auto p = new_program(settings);
+        p->start();
+        ok &= save(p->welcome(), folder, QStringLiteral("welcome"));
+        p->welcome().on_Start_Quiz_clicked();
+        ok &= save(p->pick_a_quiz(), folder, QStringLiteral("options"));
+        p->pick_a_quiz().simulator_preset();
+        ok &= save(p->pick_a_quiz(), folder, QStringLiteral("options-simulator"));
+        p->close_all_screens();
+    }
+    {
+        auto p = new_program(settings);
+        start_quiz(*p, 1);  // question 1 of quiz 1 has five choices
+        p->pick_a_quiz().on_Command1_clicked();
+        ok &= save(p->quest(), folder, QStringLiteral("question-five-choices"));
+        p->close_all_screens();
+    }
+    {
+        auto p = new_program(settings);
+        start_quiz(*p, 4);  // question 1 of quiz 4 has six choices
+        p->pick_a_quiz().on_Command1_clicked();
+        ok &= save(p->quest(), folder, QStringLiteral("question-six-choices"));
+        p->close_all_screens();
+    }
+    {
+        auto p = new_program(settings);
+        start_quiz(*p, 2);
+        // The bank holds no typed-answer question: show one made for the picture.
+        question_record& r = p->bank.slot(2);
+        r.question_type = QStringLiteral("FILL");
+        r.question_text = QStringLiteral("Which transport-layer protocol gives a byte stream with acknowledgements and retransmission?");
+        r.choice_text[1] = QStringLiteral("TCP");
+        r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
+        for (int k = 3; k <= 6; ++k) r.choice_text[k].clear();
+        r.typed_answer = QStringLiteral("TCP");
+        p->pick_a_quiz().on_Command1_clicked();
+        ok &= save(p->quest(), folder, QStringLiteral("question-typed-answer"));
+        p->close_all_screens();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ok ? 0 : 1;
 }

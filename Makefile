@@ -1,0 +1,29 @@
+# The two commands: `make run` builds and starts the program, `make test`
+# builds the test configuration and runs every test. Both install what the
+# machine lacks first and rebuild only what changed.
+.PHONY: run test deps screenshots bench clean
+
+run: deps
+	@test -f build/release/CMakeCache.txt || cmake --preset release
+	cmake --build --preset release
+	./build/release/mireltest
+
+test: deps
+	@test -f build/test/CMakeCache.txt || cmake --preset test
+	cmake --build --preset test
+	ctest --preset test
+
+deps:
+	@scripts/install-deps.sh
+
+screenshots: deps
+	@test -f build/release/CMakeCache.txt || cmake --preset release
+	cmake --build --preset release --target screenshots
+
+bench: deps
+	@test -f build/bench/CMakeCache.txt || cmake --preset bench
+	cmake --build --preset bench
+	./build/bench/bench/bench_startup
+
+clean:
+	rm -rf build

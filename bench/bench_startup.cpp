@@ -1,0 +1,78 @@
+// What the start-up path and the start of a quiz cost: the bank fill, the
+// whole start-up screen load, and "Start the Quiz" through the first display.
+// Run offscreen: make bench
+#include "bank/populate_bank.h"
+#include "bank/question_bank.h"
+#include "setup/pick_a_quiz.h"
+#include "setup/settings_store.h"
+#include "shell/application_setup.h"
+#include "shell/clock.h"
+#include "shell/program.h"
+#include "shell/random_source.h"
+#include "shell/welcome.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace mireltest;
+
+std::unique_ptr<program> new_program(const QTemporaryDir& folder) {
+    return std::make_unique<program>(program_services{
+        std::make_unique<system_clock>(), std::make_unique<clock_seeded_random>(),
+        settings_store::in_file(folder.filePath(QStringLiteral("settings.ini"))), [] {}});
+}
+
+void bank_fill(benchmark::State& state) {
+    question_bank bank;
+    for (auto _ : state) {
+        populate_bank(bank);
+        benchmark::DoNotOptimize(bank.slot(224).question_text.size());
+    }
+}
+BENCHMARK(bank_fill);
+
+void start_up_screen_load(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto p = new_program(folder);
+    for (auto _ : state) {
+        p->start();
+        state.PauseTiming();
+        p->welcome().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(start_up_screen_load)->Unit(benchmark::kMillisecond);
+
+void quiz_start_to_first_question(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto p = new_program(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p->start();
+        p->welcome().on_Start_Quiz_clicked();
+        state.ResumeTiming();
+        p->pick_a_quiz().on_Command1_clicked();
+        state.PauseTiming();
+        p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(quiz_start_to_first_question)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    set_up_application();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

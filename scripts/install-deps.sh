@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing mireltest needs, when it is
+# missing. On Debian or Ubuntu as root it uses apt-get; anywhere else it
+# names the packages to install and stops.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build make g++ clang
+  qt6-base-dev            # Qt Core, Gui, Widgets, Test and their tools
+  qt6-qpa-plugins         # window-system plugins, offscreen included
+  libqt6svg6              # SVG pictures (the program's own drawings, SVG diagrams)
+  qt6-image-formats-plugins  # TIFF and WebP diagrams
+  fonts-liberation        # metric-compatible stand-ins for Arial and Courier New
+  libxkbcommon-dev
+)
+
+# The sanitizer and fuzzer runtimes of the installed clang.
+clang_runtime() {
+  local major
+  major=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)
+  [ -n "$major" ] && echo "libclang-rt-${major}-dev"
+}
+
+missing() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "mireltest: this system has no apt-get. Install, with your package manager:" >&2
+  echo "  CMake 3.25+, Ninja, a C++20 compiler, clang with its sanitizer and libFuzzer runtime," >&2
+  echo "  Qt 6.4+ (Core, Gui, Widgets, Test, the SVG image plugin, the image formats plugins)," >&2
+  echo "  and the Liberation fonts. Then run the command again." >&2
+  exit 1
+fi
+
+install() {
+  [ "$#" -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "mireltest: these packages are missing: $*" >&2
+    echo "Install them with:  sudo apt-get install -y $*" >&2
+    exit 1
+  fi
+  echo "mireltest: installing $*"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+}
+
+mapfile -t need < <(missing "${packages[@]}")
+install "${need[@]}"
+runtime=$(clang_runtime || true)
+if [ -n "$runtime" ]; then
+  mapfile -t need < <(missing "$runtime")
+  install "${need[@]}"
+fi
