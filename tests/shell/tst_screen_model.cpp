@@ -126,6 +126,7 @@ void tst_screen_model::close_box_of_any_main_window_ends_the_program_data() {
     QTest::addRow("start-up screen") << "Welcome";
     QTest::addRow("options screen") << "pick_a_quiz";
     QTest::addRow("question screen") << "quest";
+    QTest::addRow("results screen after a run") << "finalscore";
 }
 
 void tst_screen_model::close_box_of_any_main_window_ends_the_program() {
@@ -133,10 +134,12 @@ void tst_screen_model::close_box_of_any_main_window_ends_the_program() {
     test_program p;
     p->start();
     p->welcome().on_Start_Quiz_clicked();
-    if (closed == QLatin1String("quest")) p->pick_a_quiz().on_Command1_clicked();
-    screen* target = closed == QLatin1String("Welcome") ? static_cast<screen*>(&p->welcome())
+    if (closed == QLatin1String("quest") || closed == QLatin1String("finalscore")) p->pick_a_quiz().on_Command1_clicked();
+    if (closed == QLatin1String("finalscore")) p->quest().on_quitquiz_clicked();
+    screen* target = closed == QLatin1String("Welcome")       ? static_cast<screen*>(&p->welcome())
                      : closed == QLatin1String("pick_a_quiz") ? static_cast<screen*>(&p->pick_a_quiz())
-                                                                : static_cast<screen*>(&p->quest());
+                     : closed == QLatin1String("quest")       ? static_cast<screen*>(&p->quest())
+                                                              : static_cast<screen*>(&p->finalscore());
     QVERIFY(target->window().close());
     for (screen* s : {static_cast<screen*>(&p->welcome()), static_cast<screen*>(&p->pick_a_quiz()),
                       static_cast<screen*>(&p->quest()), static_cast<screen*>(&p->finalscore())})
