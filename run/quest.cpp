@@ -155,12 +155,12 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     QWidget& w = *window;
     ui_.Q1 = control<QPlainTextEdit>(w, QStringLiteral("Q1"));
     for (int k = 1; k <= 6; ++k) {
-        ui_.Qchoice[static_cast<std::size_t>(k)] = control<QCheckBox>(w, QStringLiteral("Qchoice(%1)").arg(k));
-        ui_.abox[static_cast<std::size_t>(k)] = control<QPlainTextEdit>(w, QStringLiteral("abox(%1)").arg(k));
+        ui_.Qchoice[k] = control<QCheckBox>(w, QStringLiteral("Qchoice(%1)").arg(k));
+        ui_.abox[k] = control<QPlainTextEdit>(w, QStringLiteral("abox(%1)").arg(k));
     }
     for (int k = 1; k <= 3; ++k) {
-        ui_.diagrambutton[static_cast<std::size_t>(k)] = control<QPushButton>(w, QStringLiteral("diagrambutton(%1)").arg(k));
-        ui_.exhibitbutton[static_cast<std::size_t>(k)] = control<QPushButton>(w, QStringLiteral("exhibitbutton(%1)").arg(k));
+        ui_.diagrambutton[k] = control<QPushButton>(w, QStringLiteral("diagrambutton(%1)").arg(k));
+        ui_.exhibitbutton[k] = control<QPushButton>(w, QStringLiteral("exhibitbutton(%1)").arg(k));
     }
     ui_.typestuff = control<QLabel>(w, QStringLiteral("typestuff"));
     ui_.Directions = control<QLabel>(w, QStringLiteral("Directions"));
@@ -182,7 +182,7 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
 
     auto* keys = new key_rules(ui_.Q1, ui_.NextButton, &w);
     ui_.Q1->installEventFilter(keys);
-    for (int k = 1; k <= 6; ++k) ui_.abox[static_cast<std::size_t>(k)]->installEventFilter(keys);
+    for (int k = 1; k <= 6; ++k) ui_.abox[k]->installEventFilter(keys);
 
     QObject::connect(ui_.NextButton, &QPushButton::clicked, &w, [this] { on_NextButton_clicked(); });
     QObject::connect(ui_.backbutton, &QPushButton::clicked, &w, [this] { on_backbutton_clicked(); });
@@ -204,7 +204,7 @@ void quest_screen::on_load() {
 
 void quest_screen::clear_the_boxes() {
     const quiz_state& quiz = program_.quiz;
-    for (int k = 1; k <= 6; ++k) ui_.abox[static_cast<std::size_t>(k)]->clear();
+    for (int k = 1; k <= 6; ++k) ui_.abox[k]->clear();
     ui_.Gauge1->setVisible(quiz.score_graph_on != 0);
     ui_.the_gauge->setVisible(quiz.score_graph_on != 0);
     ui_.backbutton->setVisible(quiz.back_button_on != 0);
@@ -266,8 +266,8 @@ void quest_screen::show_quest() {
         ui_.Directions->setText(QStringLiteral(" Please Select the correct answer(s)"));
         ui_.NextButton->setFocus();
         for (int k = 1; k <= 6; ++k) {
-            QCheckBox* mark = ui_.Qchoice[static_cast<std::size_t>(k)];
-            QPlainTextEdit* box = ui_.abox[static_cast<std::size_t>(k)];
+            QCheckBox* mark = ui_.Qchoice[k];
+            QPlainTextEdit* box = ui_.abox[k];
             mark->setChecked(slot.choice_marked[k] == 1);
             box->setPlainText(shown.choice_text[k]);
             const bool exists = !is_blank(shown.choice_text[k]);
@@ -276,8 +276,8 @@ void quest_screen::show_quest() {
         }
     } else {
         for (int k = 1; k <= 6; ++k) {
-            ui_.abox[static_cast<std::size_t>(k)]->setVisible(false);
-            ui_.Qchoice[static_cast<std::size_t>(k)]->setVisible(false);
+            ui_.abox[k]->setVisible(false);
+            ui_.Qchoice[k]->setVisible(false);
         }
         set_answer_box_presentation(1);
         ui_.typestuff->setVisible(true);
@@ -288,8 +288,8 @@ void quest_screen::show_quest() {
         ui_.abox[1]->setFocus();
     }
     for (int k = 1; k <= 3; ++k) {
-        ui_.diagrambutton[static_cast<std::size_t>(k)]->setVisible(!is_blank(shown.diagram_file[k]));
-        ui_.exhibitbutton[static_cast<std::size_t>(k)]->setVisible(!is_blank(shown.exhibit_file[k]));
+        ui_.diagrambutton[k]->setVisible(!is_blank(shown.diagram_file[k]));
+        ui_.exhibitbutton[k]->setVisible(!is_blank(shown.exhibit_file[k]));
     }
     ui_.NextButton->setFocus();
 }

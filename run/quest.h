@@ -5,7 +5,7 @@
 
 #include "shell/screen.h"
 
-#include <array>
+#include "shell/bounded_array.h"
 #include <vector>
 
 class QCheckBox;
@@ -53,8 +53,8 @@ private:
 
     struct controls {
         QPlainTextEdit* Q1 = nullptr;
-        std::array<QCheckBox*, 7> Qchoice{};     // 1 to 6
-        std::array<QPlainTextEdit*, 7> abox{};   // 1 to 6
+        bounded_array<QCheckBox*, 1, 6> Qchoice;
+        bounded_array<QPlainTextEdit*, 1, 6> abox;
         QLabel* typestuff = nullptr;
         QLabel* Directions = nullptr;
         QLabel* question_number = nullptr;
@@ -64,8 +64,8 @@ private:
         QLabel* qid = nullptr;
         QWidget* Gauge1 = nullptr;
         QWidget* the_gauge = nullptr;
-        std::array<QPushButton*, 4> diagrambutton{};  // 1 to 3
-        std::array<QPushButton*, 4> exhibitbutton{};  // 1 to 3
+        bounded_array<QPushButton*, 1, 3> diagrambutton;
+        bounded_array<QPushButton*, 1, 3> exhibitbutton;
         QPushButton* cluebutton = nullptr;
         QPushButton* backbutton = nullptr;
         QPushButton* NextButton = nullptr;

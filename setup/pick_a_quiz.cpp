@@ -83,10 +83,8 @@ const control_entry options_controls[] = {
 int value_of(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 void set_value(QCheckBox* box, int value) { box->setChecked(value == 1); }
 
-struct preset {
-    const char* minutes;
-    int timeron, answer_when_wrong, answer_when_right, random_questions, random_answers, scoregraph, backb;
-};
+using preset = pick_a_quiz_screen::preset;
+// Neither preset touches the chosen quiz or saves anything.
 constexpr preset learning{"30", 0, 1, 0, 1, 1, 1, 1};
 constexpr preset simulator{"60", 1, 0, 0, 1, 1, 0, 1};
 
@@ -101,7 +99,7 @@ std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     window->setAccessibleName(QStringLiteral("Quiz options"));
     build_controls(*window, options_controls);
     for (int k = 1; k <= 4; ++k)
-        ui_.which_quiz[static_cast<std::size_t>(k)] = control<QRadioButton>(*window, QStringLiteral("which_quiz(%1)").arg(k));
+        ui_.which_quiz[k] = control<QRadioButton>(*window, QStringLiteral("which_quiz(%1)").arg(k));
     ui_.answer_when_wrong = control<QCheckBox>(*window, QStringLiteral("answer_when_wrong"));
     ui_.answer_when_right = control<QCheckBox>(*window, QStringLiteral("answer_when_right"));
     ui_.random_questions = control<QCheckBox>(*window, QStringLiteral("random_questions"));
@@ -189,26 +187,19 @@ void pick_a_quiz_screen::on_VScroll1_change() {
     ui_.timeamount->setText(number_to_plain_text(std::abs(200 - ui_.VScroll1->value())));
 }
 
-void pick_a_quiz_screen::learning_preset() {
-    ui_.timeamount->setText(QString::fromLatin1(learning.minutes));
-    set_value(ui_.timeron, learning.timeron);
-    set_value(ui_.answer_when_wrong, learning.answer_when_wrong);
-    set_value(ui_.answer_when_right, learning.answer_when_right);
-    set_value(ui_.random_questions, learning.random_questions);
-    set_value(ui_.random_answers, learning.random_answers);
-    set_value(ui_.scoregraph, learning.scoregraph);
-    set_value(ui_.backb, learning.backb);
-}
+void pick_a_quiz_screen::learning_preset() { apply_preset(learning); }
 
-void pick_a_quiz_screen::simulator_preset() {
-    ui_.timeamount->setText(QString::fromLatin1(simulator.minutes));
-    set_value(ui_.timeron, simulator.timeron);
-    set_value(ui_.answer_when_wrong, simulator.answer_when_wrong);
-    set_value(ui_.answer_when_right, simulator.answer_when_right);
-    set_value(ui_.random_questions, simulator.random_questions);
-    set_value(ui_.random_answers, simulator.random_answers);
-    set_value(ui_.scoregraph, simulator.scoregraph);
-    set_value(ui_.backb, simulator.backb);
+void pick_a_quiz_screen::simulator_preset() { apply_preset(simulator); }
+
+void pick_a_quiz_screen::apply_preset(const preset& values) {
+    ui_.timeamount->setText(QString::fromLatin1(values.minutes));
+    set_value(ui_.timeron, values.timeron);
+    set_value(ui_.answer_when_wrong, values.answer_when_wrong);
+    set_value(ui_.answer_when_right, values.answer_when_right);
+    set_value(ui_.random_questions, values.random_questions);
+    set_value(ui_.random_answers, values.random_answers);
+    set_value(ui_.scoregraph, values.scoregraph);
+    set_value(ui_.backb, values.backb);
 }
 
 void pick_a_quiz_screen::on_savesettings_clicked() {
@@ -235,7 +226,7 @@ void pick_a_quiz_screen::on_Command1_clicked() {
     quiz.time_limit_minutes = time_limit_from_text(ui_.timeamount->text());
     quiz.quiz_start_time = program_.clock().now();
     for (std::int16_t k = 1; k <= 4; ++k) {
-        if (ui_.which_quiz[static_cast<std::size_t>(k)]->isChecked()) {
+        if (ui_.which_quiz[k]->isChecked()) {
             quiz.chosen_quiz = k;
             quiz.current_index = k;
         }

@@ -5,7 +5,7 @@
 
 #include "shell/screen.h"
 
-#include <array>
+#include "shell/bounded_array.h"
 
 class QCheckBox;
 class QLabel;
@@ -31,6 +31,12 @@ public:
     void on_savesettings_clicked();
     void on_Command1_clicked();  // "Start the Quiz"
 
+    // The values a preset gives the options (the chosen quiz is not one of them).
+    struct preset {
+        const char* minutes;
+        int timeron, answer_when_wrong, answer_when_right, random_questions, random_answers, scoregraph, backb;
+    };
+
 private:
     std::unique_ptr<QWidget> create_window() override;
     void on_load() override;
@@ -40,9 +46,10 @@ private:
 
     void restore_saved_settings();
     void apply_timer_visibility();
+    void apply_preset(const preset& values);
 
     struct controls {
-        std::array<QRadioButton*, 5> which_quiz{};  // 1 to 4
+        bounded_array<QRadioButton*, 1, 4> which_quiz;
         QCheckBox* answer_when_wrong = nullptr;
         QCheckBox* answer_when_right = nullptr;
         QCheckBox* random_questions = nullptr;

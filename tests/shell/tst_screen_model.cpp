@@ -6,6 +6,7 @@
 #include "support/test_main.h"
 #include "support/test_program.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -58,6 +59,7 @@ private slots:
     void exit_ends_the_program_with_a_hidden_screen_loaded();
     void end_of_run_keeps_results_and_unloads_the_rest();
     void centre_form_centres_on_the_display();
+    void every_control_has_a_name_and_an_accessible_name();
 };
 
 void tst_screen_model::any_use_loads_once() {
@@ -185,6 +187,23 @@ void tst_screen_model::centre_form_centres_on_the_display() {
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(qAbs(w.frameGeometry().center().x() - display.center().x()) <= 1);
     QVERIFY(qAbs(w.frameGeometry().center().y() - display.center().y()) <= 1);
+}
+
+void tst_screen_model::every_control_has_a_name_and_an_accessible_name() {
+    test_program p;
+    for (screen* s : {static_cast<screen*>(&p->welcome()), static_cast<screen*>(&p->pick_a_quiz()),
+                      static_cast<screen*>(&p->quest())}) {
+        QWidget& window = s->window();
+        QCOMPARE(window.objectName(), s->name());
+        QVERIFY(!window.accessibleName().isEmpty());
+        QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QGroupBox* frame : window.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+            controls += frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* control : controls) {
+            QVERIFY2(!control->objectName().isEmpty(), qPrintable(s->name()));
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+    }
 }
 
 MIRELTEST_TEST_MAIN(tst_screen_model)
