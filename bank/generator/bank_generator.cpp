@@ -208,20 +208,20 @@ int main(int argc, char** argv) {
         }
         complete = complete || root.value(QLatin1String("complete")).toBool();
         for (const QJsonValue& q : root.value(QLatin1String("questions")).toArray()) {
-            std::optional<record> r = check.question(q.toObject(), path);
-            if (!r) continue;
-            if (records.count(r->slot)) {
-                check.fault(path, QStringLiteral("slot %1 is already filled by %2").arg(r->slot).arg(file_of_slot[r->slot]));
+            const int slot = q.toObject().value(QLatin1String("slot")).toInt();
+            if (file_of_slot.count(slot)) {
+                check.fault(path, QStringLiteral("slot %1 is given twice (also in %2)").arg(slot).arg(file_of_slot[slot]));
                 continue;
             }
-            file_of_slot[r->slot] = path;
-            records[r->slot] = *r;
+            if (slot >= 1 && slot <= last_content_slot) file_of_slot[slot] = path;
+            std::optional<record> r = check.question(q.toObject(), path);
+            if (r) records[slot] = *r;
         }
     }
     if (!test_name || !author_name) check.fault(args.join(QStringLiteral(", ")), QStringLiteral("test_name and author_name must be given"));
     if (complete) {
         for (int s = 1; s <= last_content_slot; ++s)
-            if (!records.count(s) && !file_of_slot.count(s)) check.fault(QStringLiteral("bank"), QStringLiteral("slot %1 is missing").arg(s));
+            if (!file_of_slot.count(s)) check.fault(QStringLiteral("bank"), QStringLiteral("slot %1 is missing").arg(s));
     }
     if (!check.faults.isEmpty()) {
         for (const QString& f : check.faults) std::fprintf(stderr, "bank content error: %s\n", qPrintable(f));
