@@ -2,9 +2,7 @@
 
 namespace mireltest {
 
-bool is_typed_answer(const QString& question_type) {
-    return question_type.left(4).toUpper() == QLatin1String("FILL");
-}
+bool is_typed_answer(const QString& question_type) { return question_type.left(4).toUpper() == QLatin1String("FILL"); }
 
 QStringView trim_blanks(QStringView text) {
     qsizetype begin = 0;

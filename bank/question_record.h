@@ -14,20 +14,20 @@
 namespace mireltest {
 
 struct question_record {
-    QString question_text;                            // 1  lines joined by CR LF
-    bounded_array<QString, 0, 6> choice_text;         // 2  empty after trimming = no such choice
-    bounded_array<std::int16_t, 0, 6> choice_correct; // 3  1 = correct, 0 = not
-    QString explanation;                              // 4
-    QString question_type;                            // 5  "FILL..." = typed answer
-    bounded_array<QString, 0, 3> diagram_file;        // 6
-    bounded_array<QString, 0, 3> exhibit_file;        // 7
-    std::int16_t question_id = 0;                     // 8  the slot's own number
-    QString clue;                                     // 9
-    QString answer_note;                              // 10
-    std::int16_t answer_status = 0;                   // 11 0 none, 3 in run, 1 right, 2 wrong
-    bounded_array<std::int16_t, 0, 6> choice_marked;  // 12 check box states when last judged
-    QString typed_answer;                             // 13
-    std::int16_t choices_arranged = 0;                // 14 1 = choices already in display order
+    QString question_text;                             // 1  lines joined by CR LF
+    bounded_array<QString, 0, 6> choice_text;          // 2  empty after trimming = no such choice
+    bounded_array<std::int16_t, 0, 6> choice_correct;  // 3  1 = correct, 0 = not
+    QString explanation;                               // 4
+    QString question_type;                             // 5  "FILL..." = typed answer
+    bounded_array<QString, 0, 3> diagram_file;         // 6
+    bounded_array<QString, 0, 3> exhibit_file;         // 7
+    std::int16_t question_id = 0;                      // 8  the slot's own number
+    QString clue;                                      // 9
+    QString answer_note;                               // 10
+    std::int16_t answer_status = 0;                    // 11 0 none, 3 in run, 1 right, 2 wrong
+    bounded_array<std::int16_t, 0, 6> choice_marked;   // 12 check box states when last judged
+    QString typed_answer;                              // 13
+    std::int16_t choices_arranged = 0;                 // 14 1 = choices already in display order
 
     bool operator==(const question_record&) const = default;
 };

@@ -21,9 +21,9 @@ namespace {
 using namespace mireltest;
 
 std::unique_ptr<program> new_program(const QTemporaryDir& folder) {
-    return std::make_unique<program>(program_services{
-        std::make_unique<system_clock>(), std::make_unique<clock_seeded_random>(),
-        settings_store::in_file(folder.filePath(QStringLiteral("settings.ini"))), [] {}});
+    return std::make_unique<program>(
+        program_services{std::make_unique<system_clock>(), std::make_unique<clock_seeded_random>(),
+                         settings_store::in_file(folder.filePath(QStringLiteral("settings.ini"))), [] {}});
 }
 
 void bank_fill(benchmark::State& state) {

@@ -33,32 +33,61 @@ constexpr QRgb navy = 0x000080u;
 constexpr QRgb red = 0xff0000u;
 
 constexpr control_entry choice_mark(const char* name, const char* caption, int k, const char* accessible) {
-    return {.name = name, .kind = kind::check_box, .text = caption, .left = 960, .top = 1560.0 + 600 * (k - 1),
-            .width = 615, .height = 300, .font = arial(9.75, true), .accessible_name = accessible,
+    return {.name = name,
+            .kind = kind::check_box,
+            .text = caption,
+            .left = 960,
+            .top = 1560.0 + 600 * (k - 1),
+            .width = 615,
+            .height = 300,
+            .font = arial(9.75, true),
+            .accessible_name = accessible,
             .background = window_colour};
 }
 
 // Answer box k: borderless, several lines; all but the first are read-only
 // (the first takes typed answers).
 constexpr control_entry answer_box(const char* name, int k, const char* accessible) {
-    return {.name = name, .kind = kind::multi_line_text_box, .text = "Choice", .left = 1680,
-            .top = 1560.0 + 600 * (k - 1), .width = 6900, .height = 495, .font = arial(9.75, true),
-            .options = borderless | (k == 1 ? 0u : read_only), .accessible_name = accessible,
+    return {.name = name,
+            .kind = kind::multi_line_text_box,
+            .text = "Choice",
+            .left = 1680,
+            .top = 1560.0 + 600 * (k - 1),
+            .width = 6900,
+            .height = 495,
+            .font = arial(9.75, true),
+            .options = borderless | (k == 1 ? 0u : read_only),
+            .accessible_name = accessible,
             .background = window_colour};
 }
 
 constexpr control_entry button(const char* name, const char* caption, double left, double top, double width,
-                              double height, const char* accessible) {
-    return {.name = name, .kind = kind::button, .text = caption, .left = left, .top = top, .width = width,
-            .height = height, .font = arial(8.25, true), .accessible_name = accessible};
+                               double height, const char* accessible) {
+    return {.name = name,
+            .kind = kind::button,
+            .text = caption,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .font = arial(8.25, true),
+            .accessible_name = accessible};
 }
 
 constexpr control_entry label(const char* name, const char* caption, double left, double top, double width,
-                             double height, double points, const char* accessible) {
-    return {.name = name, .kind = kind::label, .text = caption, .left = left, .top = top, .width = width,
-            .height = height, .font = arial(points, true), .accessible_name = accessible};
+                              double height, double points, const char* accessible) {
+    return {.name = name,
+            .kind = kind::label,
+            .text = caption,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .font = arial(points, true),
+            .accessible_name = accessible};
 }
 
+// clang-format off
 const control_entry question_controls[] = {
     {.name = "Q1", .kind = kind::multi_line_text_box, .text = "Question", .left = 720, .top = 120, .width = 7815,
      .height = 1335, .font = arial(12, true), .options = read_only, .accessible_name = "Question"},
@@ -106,7 +135,7 @@ const control_entry question_controls[] = {
      .accessible_name = "Decoration"},
     {.name = "Timer1", .kind = kind::timer},
 };
-
+// clang-format on
 
 // Keyboard rules of the screen: the question box hands the focus on to NEXT,
 // and Enter in an answer box types nothing and acts as NEXT.
@@ -208,8 +237,7 @@ void quest_screen::clear_the_boxes() {
     ui_.Gauge1->setVisible(quiz.score_graph_on != 0);
     ui_.the_gauge->setVisible(quiz.score_graph_on != 0);
     ui_.backbutton->setVisible(quiz.back_button_on != 0);
-    for (QLabel* label : {ui_.Directions, ui_.qid, ui_.score, ui_.question_number, ui_.Percent_Right})
-        label->clear();
+    for (QLabel* label : {ui_.Directions, ui_.qid, ui_.score, ui_.question_number, ui_.Percent_Right}) label->clear();
 }
 
 void quest_screen::set_answer_box_presentation(int presentation) {
@@ -236,7 +264,8 @@ void quest_screen::show_quest() {
         end_the_test();
         return;
     }
-    quiz.current_index = static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[quiz.question_counter]));
+    quiz.current_index =
+        static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[quiz.question_counter]));
     question_record& slot = bank.slot(quiz.current_index);
     ui_.qid->setText(number_to_text(slot.question_id));
     ui_.question_number->setText(number_to_text(quiz.question_counter));

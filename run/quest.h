@@ -3,9 +3,9 @@
 // beside read-only answer boxes) or a box to type the answer in, the position
 // and identifier, the live score, and the buttons that lead on.
 
+#include "shell/bounded_array.h"
 #include "shell/screen.h"
 
-#include "shell/bounded_array.h"
 #include <vector>
 
 class QCheckBox;

@@ -20,14 +20,14 @@
 namespace mireltest {
 
 struct quiz_state {
-    std::int16_t quiz_number = 0;   // the quiz of the run, 1 to 4
-    std::int16_t chosen_quiz = 0;   // the selected quiz button at the start, copied into quiz_number
+    std::int16_t quiz_number = 0;  // the quiz of the run, 1 to 4
+    std::int16_t chosen_quiz = 0;  // the selected quiz button at the start, copied into quiz_number
     bounded_array<std::int16_t, 0, 200> question_order;  // position -> question number in the quiz
-    std::int16_t question_counter = 0;  // position on display
-    std::int16_t current_index = 0;     // bank slot on display
-    question_record current_question;   // copy of the slot on display
-    std::int16_t choice_count = 0;      // non-empty choices of the record on display
-    std::int16_t answer_outcome = 0;    // last verdict: 1 right, 99 wrong
+    std::int16_t question_counter = 0;                   // position on display
+    std::int16_t current_index = 0;                      // bank slot on display
+    question_record current_question;                    // copy of the slot on display
+    std::int16_t choice_count = 0;                       // non-empty choices of the record on display
+    std::int16_t answer_outcome = 0;                     // last verdict: 1 right, 99 wrong
     std::int16_t right_answers = 0;
     std::int16_t answer_when_right_on = 0;
     std::int16_t answer_when_wrong_on = 0;

@@ -28,6 +28,7 @@ namespace {
 using namespace control_option;
 using kind = control_kind;
 
+// clang-format off
 const control_entry options_controls[] = {
     {.name = "Frame1", .kind = kind::frame, .text = "Which Quiz", .left = 120, .top = 120, .width = 2295,
      .height = 2655, .accessible_name = "Which Quiz"},
@@ -79,6 +80,7 @@ const control_entry options_controls[] = {
     {.name = "savesettings", .kind = kind::button, .text = "Save Settings", .left = 5280, .top = 3480, .width = 2055,
      .height = 375, .accessible_name = "Save Settings"},
 };
+// clang-format on
 
 int value_of(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 void set_value(QCheckBox* box, int value) { box->setChecked(value == 1); }
@@ -131,7 +133,10 @@ std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     return window;
 }
 
-void pick_a_quiz_screen::focus_start_button() { window(); ui_.Command1->setFocus(); }
+void pick_a_quiz_screen::focus_start_button() {
+    window();
+    ui_.Command1->setFocus();
+}
 
 void pick_a_quiz_screen::on_load() {
     program_.random().reseed_from_clock();
@@ -247,7 +252,8 @@ void pick_a_quiz_screen::on_Command1_clicked() {
     program_.centre_form(quest);
     for (std::int16_t p = 1; p <= bank.questions_per_quiz; ++p) quiz.question_order[p] = p;
     bank.enter_run();
-    if (quiz.random_questions_on == 1) shuffle_question_order(quiz.question_order, bank.questions_per_quiz, program_.random());
+    if (quiz.random_questions_on == 1)
+        shuffle_question_order(quiz.question_order, bank.questions_per_quiz, program_.random());
     program_.centre_form(quest);
     quiz.quiz_number = quiz.chosen_quiz;
     quiz.current_index = 0;

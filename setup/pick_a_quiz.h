@@ -3,9 +3,9 @@
 // time limit, live scoring and the BACK button; two presets; saving the
 // options; and "Start the Quiz".
 
+#include "shell/bounded_array.h"
 #include "shell/screen.h"
 
-#include "shell/bounded_array.h"
 
 class QCheckBox;
 class QLabel;

@@ -31,8 +31,8 @@ public:
 private:
     static std::size_t offset(int index) {
         if (!contains(index)) {
-            throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) +
-                                    ".." + std::to_string(Last));
+            throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) + ".." +
+                                    std::to_string(Last));
         }
         return static_cast<std::size_t>(index - First);
     }

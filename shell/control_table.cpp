@@ -22,66 +22,68 @@ namespace {
 QWidget* create_widget(const control_entry& entry, QWidget* parent) {
     using namespace control_option;
     const QString text = QString::fromUtf8(entry.text);
-    const Qt::Alignment horizontal =
-        (entry.options & centred) ? Qt::AlignHCenter : (entry.options & right_aligned) ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment horizontal = (entry.options & centred)         ? Qt::AlignHCenter
+                                     : (entry.options & right_aligned) ? Qt::AlignRight
+                                                                       : Qt::AlignLeft;
     switch (entry.kind) {
-    case control_kind::label: {
-        auto* label = new QLabel(text, parent);
-        label->setWordWrap(true);
-        label->setAlignment(horizontal | Qt::AlignTop);
-        return label;
-    }
-    case control_kind::text_box: {
-        auto* box = new QLineEdit(text, parent);
-        box->setFrame(!(entry.options & borderless));
-        box->setReadOnly(entry.options & read_only);
-        box->setAlignment(horizontal | Qt::AlignVCenter);
-        return box;
-    }
-    case control_kind::multi_line_text_box: {
-        auto* box = new QPlainTextEdit(text, parent);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setReadOnly(entry.options & read_only);
-        box->setTabChangesFocus(true);
-        if (entry.options & borderless) box->setFrameShape(QFrame::NoFrame);
-        return box;
-    }
-    case control_kind::button:
-        return new QPushButton(text, parent);
-    case control_kind::check_box: {
-        auto* box = new QCheckBox(text, parent);
-        box->setChecked(entry.options & checked);
-        return box;
-    }
-    case control_kind::option_button: {
-        auto* button = new QRadioButton(text, parent);
-        button->setChecked(entry.options & checked);
-        return button;
-    }
-    case control_kind::frame: {
-        // A classic frame: its caption sits on the border line, so controls
-        // placed near its top stay inside the frame.
-        auto* frame = new QGroupBox(text, parent);
-        frame->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
-        return frame;
-    }
-    case control_kind::picture:
-        return new picture_control(parent);
-    case control_kind::picture_box:
-        return new QWidget(parent);
-    case control_kind::line: {
-        auto* line = new line_control(parent);
-        line->set_end_points(entry.x1, entry.y1, entry.x2, entry.y2);
-        return line;
-    }
-    case control_kind::list_box:
-        return new QListWidget(parent);
-    case control_kind::vertical_scroll_bar:
-        return new QScrollBar(Qt::Vertical, parent);
-    case control_kind::timer:
-        return nullptr;
+        case control_kind::label: {
+            auto* label = new QLabel(text, parent);
+            label->setWordWrap(true);
+            label->setAlignment(horizontal | Qt::AlignTop);
+            return label;
+        }
+        case control_kind::text_box: {
+            auto* box = new QLineEdit(text, parent);
+            box->setFrame(!(entry.options & borderless));
+            box->setReadOnly(entry.options & read_only);
+            box->setAlignment(horizontal | Qt::AlignVCenter);
+            return box;
+        }
+        case control_kind::multi_line_text_box: {
+            auto* box = new QPlainTextEdit(text, parent);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            box->setReadOnly(entry.options & read_only);
+            box->setTabChangesFocus(true);
+            if (entry.options & borderless) box->setFrameShape(QFrame::NoFrame);
+            return box;
+        }
+        case control_kind::button:
+            return new QPushButton(text, parent);
+        case control_kind::check_box: {
+            auto* box = new QCheckBox(text, parent);
+            box->setChecked(entry.options & checked);
+            return box;
+        }
+        case control_kind::option_button: {
+            auto* button = new QRadioButton(text, parent);
+            button->setChecked(entry.options & checked);
+            return button;
+        }
+        case control_kind::frame: {
+            // A classic frame: its caption sits on the border line, so controls
+            // placed near its top stay inside the frame.
+            auto* frame = new QGroupBox(text, parent);
+            frame->setStyleSheet(
+                QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+                               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: "
+                               "6px; padding: 0 2px; }"));
+            return frame;
+        }
+        case control_kind::picture:
+            return new picture_control(parent);
+        case control_kind::picture_box:
+            return new QWidget(parent);
+        case control_kind::line: {
+            auto* line = new line_control(parent);
+            line->set_end_points(entry.x1, entry.y1, entry.x2, entry.y2);
+            return line;
+        }
+        case control_kind::list_box:
+            return new QListWidget(parent);
+        case control_kind::vertical_scroll_bar:
+            return new QScrollBar(Qt::Vertical, parent);
+        case control_kind::timer:
+            return nullptr;
     }
     return nullptr;
 }

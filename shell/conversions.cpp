@@ -76,7 +76,8 @@ scanned_number scan_number(QStringView text) {
             out.significant_exponent = exponent[1] == '-' ? -exponent_value : exponent_value;
         }
     }
-    out.significant_exponent += seen_nonzero ? (digits_before_point > 0 ? digits_before_point : -leading_zeros_after_point) : 0;
+    out.significant_exponent +=
+        seen_nonzero ? (digits_before_point > 0 ? digits_before_point : -leading_zeros_after_point) : 0;
     return out;
 }
 

@@ -34,13 +34,7 @@ program::program(program_services services)
         s->set_unloaded_listener([this] { screen_unloaded(); });
 }
 
-program::~program() {
-    // Windows still open when the program object goes (a test that stops
-    // midway) are taken down without running their handlers.
-    for (screen* s : std::array<screen*, 7>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get(),
-                                            theanswer_.get(), exhibit_.get(), diagram_.get()})
-        s->set_unloaded_listener({});
-}
+program::~program() = default;
 
 void program::start() {
     welcome_->load();
@@ -71,14 +65,21 @@ void program::centre_form(screen& target, float x_offset, float y_offset) {
     if (!display) return;
     const QRect area = display->geometry();
     const QRect frame = window.frameGeometry();
-    const float left = (static_cast<float>(pixels_to_twips(area.width())) - static_cast<float>(pixels_to_twips(frame.width()))) / 2.0f - x_offset;
-    const float top = (static_cast<float>(pixels_to_twips(area.height())) - static_cast<float>(pixels_to_twips(frame.height()))) / 2.0f - y_offset;
+    const float left =
+        (static_cast<float>(pixels_to_twips(area.width())) - static_cast<float>(pixels_to_twips(frame.width()))) /
+            2.0f -
+        x_offset;
+    const float top =
+        (static_cast<float>(pixels_to_twips(area.height())) - static_cast<float>(pixels_to_twips(frame.height()))) /
+            2.0f -
+        y_offset;
     window.move(area.left() + twips_to_pixels(left), area.top() + twips_to_pixels(top));
 }
 
 void program::screen_unloaded() {
-    for (const screen* s : std::array<const screen*, 7>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get(),
-                                                        theanswer_.get(), exhibit_.get(), diagram_.get()})
+    for (const screen* s :
+         std::array<const screen*, 7>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get(),
+                                      theanswer_.get(), exhibit_.get(), diagram_.get()})
         if (s->is_loaded()) return;
     end();
 }

@@ -25,6 +25,7 @@ using namespace control_option;
 using kind = control_kind;
 constexpr QRgb white = 0xffffffu;
 
+// clang-format off
 const control_entry welcome_controls[] = {
     {.name = "Image1", .kind = kind::picture, .left = 240, .top = 120, .width = 9165, .height = 3150,
      .accessible_name = "Banner"},
@@ -45,6 +46,7 @@ const control_entry welcome_controls[] = {
     {.name = "Command1", .kind = kind::button, .text = "Exit", .left = 7800, .top = 4680, .width = 1095,
      .height = 615, .font = ms_sans_serif(12, true), .accessible_name = "Exit"},
 };
+// clang-format on
 
 QString agreement_text() {
     QFile file(QStringLiteral(":/shell/agreement.txt"));

@@ -48,16 +48,19 @@ T* find(screen& s, const char* name) {
 void start_quiz(program& p, int quiz) {
     p.start();
     p.welcome().on_Start_Quiz_clicked();
-    find<QRadioButton>(p.pick_a_quiz(), quiz == 1 ? "which_quiz(1)" : quiz == 2 ? "which_quiz(2)" : quiz == 3 ? "which_quiz(3)" : "which_quiz(4)")
+    find<QRadioButton>(p.pick_a_quiz(), quiz == 1   ? "which_quiz(1)"
+                                        : quiz == 2 ? "which_quiz(2)"
+                                        : quiz == 3 ? "which_quiz(3)"
+                                                    : "which_quiz(4)")
         ->setChecked(true);
     find<QCheckBox>(p.pick_a_quiz(), "random_questions")->setChecked(false);
     find<QCheckBox>(p.pick_a_quiz(), "random_answers")->setChecked(false);
 }
 
 std::unique_ptr<program> new_program(const QTemporaryDir& settings) {
-    return std::make_unique<program>(program_services{std::make_unique<system_clock>(), std::make_unique<steady_random>(),
-                                                      settings_store::in_file(settings.filePath(QStringLiteral("settings.ini"))),
-                                                      [] {}});
+    return std::make_unique<program>(
+        program_services{std::make_unique<system_clock>(), std::make_unique<steady_random>(),
+                         settings_store::in_file(settings.filePath(QStringLiteral("settings.ini"))), [] {}});
 }
 
 }  // namespace
@@ -105,7 +108,8 @@ int main(int argc, char** argv) {
         // The bank holds no typed-answer question: show one made for the picture.
         question_record& r = p->bank.slot(2);
         r.question_type = QStringLiteral("FILL");
-        r.question_text = QStringLiteral("Which transport-layer protocol gives a byte stream with acknowledgements and retransmission?");
+        r.question_text = QStringLiteral(
+            "Which transport-layer protocol gives a byte stream with acknowledgements and retransmission?");
         r.choice_text[1] = QStringLiteral("TCP");
         r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
         for (int k = 3; k <= 6; ++k) r.choice_text[k].clear();

@@ -89,7 +89,8 @@ public:
         }
         std::array<QString, 3> out;
         for (int k = 0; k < 3; ++k) {
-            if (!v.toArray().at(k).isString()) fault(where, QStringLiteral("%1 %2 is not a text").arg(QLatin1String(key)).arg(k + 1));
+            if (!v.toArray().at(k).isString())
+                fault(where, QStringLiteral("%1 %2 is not a text").arg(QLatin1String(key)).arg(k + 1));
             out[static_cast<std::size_t>(k)] = v.toArray().at(k).toString();
         }
         return out;
@@ -98,7 +99,8 @@ public:
     std::optional<record> question(const QJsonObject& o, const QString& file) {
         record r;
         const QJsonValue slot = o.value(QLatin1String("slot"));
-        if (!slot.isDouble() || slot.toDouble() != slot.toInt() || slot.toInt() < 1 || slot.toInt() > last_content_slot) {
+        if (!slot.isDouble() || slot.toDouble() != slot.toInt() || slot.toInt() < 1 ||
+            slot.toInt() > last_content_slot) {
             fault(file, QStringLiteral("a question has no slot from 1 to %1").arg(last_content_slot));
             return std::nullopt;
         }
@@ -156,7 +158,8 @@ QString literal(const QString& s) {
         } else if (c < 0xa0) {
             out += QStringLiteral("\\%1").arg(int(c), 3, 8, QLatin1Char('0'));
         } else if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
-            out += QStringLiteral("\\U%1").arg(QChar::surrogateToUcs4(c, s.at(i + 1).unicode()), 8, 16, QLatin1Char('0'));
+            out +=
+                QStringLiteral("\\U%1").arg(QChar::surrogateToUcs4(c, s.at(i + 1).unicode()), 8, 16, QLatin1Char('0'));
             ++i;
         } else if (QChar::isSurrogate(c)) {
             out += QStringLiteral("\\uFFFD");  // a lone surrogate cannot be written as a literal
@@ -196,21 +199,24 @@ int main(int argc, char** argv) {
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
         if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-            check.fault(path, QStringLiteral("not a JSON object (%1 at offset %2)").arg(error.errorString()).arg(error.offset));
+            check.fault(
+                path, QStringLiteral("not a JSON object (%1 at offset %2)").arg(error.errorString()).arg(error.offset));
             continue;
         }
         const QJsonObject root = doc.object();
         for (const char* key : {"test_name", "author_name"}) {
             if (!root.contains(QLatin1String(key))) continue;
             auto& target = QLatin1String(key) == QLatin1String("test_name") ? test_name : author_name;
-            if (target) check.fault(path, QStringLiteral("\"%1\" is given in more than one file").arg(QLatin1String(key)));
+            if (target)
+                check.fault(path, QStringLiteral("\"%1\" is given in more than one file").arg(QLatin1String(key)));
             target = check.text(root, key, path);
         }
         complete = complete || root.value(QLatin1String("complete")).toBool();
         for (const QJsonValue& q : root.value(QLatin1String("questions")).toArray()) {
             const int slot = q.toObject().value(QLatin1String("slot")).toInt();
             if (file_of_slot.count(slot)) {
-                check.fault(path, QStringLiteral("slot %1 is given twice (also in %2)").arg(slot).arg(file_of_slot[slot]));
+                check.fault(path,
+                            QStringLiteral("slot %1 is given twice (also in %2)").arg(slot).arg(file_of_slot[slot]));
                 continue;
             }
             if (slot >= 1 && slot <= last_content_slot) file_of_slot[slot] = path;
@@ -218,10 +224,12 @@ int main(int argc, char** argv) {
             if (r) records[slot] = *r;
         }
     }
-    if (!test_name || !author_name) check.fault(args.join(QStringLiteral(", ")), QStringLiteral("test_name and author_name must be given"));
+    if (!test_name || !author_name)
+        check.fault(args.join(QStringLiteral(", ")), QStringLiteral("test_name and author_name must be given"));
     if (complete) {
         for (int s = 1; s <= last_content_slot; ++s)
-            if (!file_of_slot.count(s)) check.fault(QStringLiteral("bank"), QStringLiteral("slot %1 is missing").arg(s));
+            if (!file_of_slot.count(s))
+                check.fault(QStringLiteral("bank"), QStringLiteral("slot %1 is missing").arg(s));
     }
     if (!check.faults.isEmpty()) {
         for (const QString& f : check.faults) std::fprintf(stderr, "bank content error: %s\n", qPrintable(f));
@@ -234,8 +242,9 @@ int main(int argc, char** argv) {
            "#include \"bank/bank_content.h\"\n\nnamespace mireltest {\nnamespace {\n\n"
            "const content_record records[] = {\n";
     for (const auto& [slot, r] : records) {
-        out << "    {" << slot << ",\n     " << literal(r.question_text) << ",\n     " << literal(r.explanation) << ",\n     "
-            << literal(r.clue) << ", " << literal(r.question_type) << ", " << literal(r.answer_note) << ",\n     {";
+        out << "    {" << slot << ",\n     " << literal(r.question_text) << ",\n     " << literal(r.explanation)
+            << ",\n     " << literal(r.clue) << ", " << literal(r.question_type) << ", " << literal(r.answer_note)
+            << ",\n     {";
         for (std::size_t k = 0; k < 6; ++k) out << (k ? ",\n      " : "") << literal(r.choice_text[k]);
         out << "},\n     {";
         for (std::size_t k = 0; k < 6; ++k) out << (k ? ", " : "") << r.choice_correct[k];

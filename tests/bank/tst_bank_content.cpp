@@ -71,12 +71,14 @@ void tst_bank_content::initTestCase() {
         ++figures_[QStringLiteral("%1 choices").arg(choice_count(r))];
         ++figures_[QStringLiteral("%1 correct").arg(correct_count(r))];
         ++figures_[is_typed_answer(r.question_type) ? QStringLiteral("typed answer") : r.question_type];
-        if (r.question_type == QLatin1String("single_answer") && correct_count(r) > 1) ++figures_[QStringLiteral("single with several correct")];
+        if (r.question_type == QLatin1String("single_answer") && correct_count(r) > 1)
+            ++figures_[QStringLiteral("single with several correct")];
         if (r.question_text.contains(QStringLiteral("\r\n"))) ++figures_[QStringLiteral("multi-line question")];
         ++figures_[has_reference_line(r) ? QStringLiteral("reference line") : QStringLiteral("no reference line")];
         if (!is_blank(r.clue)) ++figures_[QStringLiteral("clue")];
         for (int k = 1; k <= 3; ++k)
-            if (!is_blank(r.diagram_file[k]) || !is_blank(r.exhibit_file[k])) ++figures_[QStringLiteral("exhibit or diagram")];
+            if (!is_blank(r.diagram_file[k]) || !is_blank(r.exhibit_file[k]))
+                ++figures_[QStringLiteral("exhibit or diagram")];
     }
 }
 
@@ -96,10 +98,22 @@ void tst_bank_content::whole_bank_statistics_data() {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<int>("expected");
     const std::pair<const char*, int> rows[] = {
-        {"6 choices", 103}, {"5 choices", 121}, {"1 correct", 193}, {"2 correct", 19}, {"3 correct", 6},
-        {"4 correct", 5}, {"5 correct", 1}, {"single_answer", 223}, {"multi_answer", 1}, {"typed answer", 0},
-        {"single with several correct", 30}, {"multi-line question", 6}, {"reference line", 200},
-        {"no reference line", 24}, {"clue", 1}, {"exhibit or diagram", 0},
+        {"6 choices", 103},
+        {"5 choices", 121},
+        {"1 correct", 193},
+        {"2 correct", 19},
+        {"3 correct", 6},
+        {"4 correct", 5},
+        {"5 correct", 1},
+        {"single_answer", 223},
+        {"multi_answer", 1},
+        {"typed answer", 0},
+        {"single with several correct", 30},
+        {"multi-line question", 6},
+        {"reference line", 200},
+        {"no reference line", 24},
+        {"clue", 1},
+        {"exhibit or diagram", 0},
     };
     for (const auto& [figure, expected] : rows) QTest::newRow(figure) << QString::fromLatin1(figure) << expected;
 }
@@ -113,7 +127,8 @@ void tst_bank_content::whole_bank_statistics() {
 void tst_bank_content::explanation_line_counts() {
     std::map<qsizetype, int> lines;
     for (int s = 1; s <= 224; ++s) ++lines[line_count(bank_.slot(s).explanation)];
-    const std::map<qsizetype, int> expected{{1, 3}, {2, 75}, {3, 52}, {4, 36}, {5, 23}, {6, 19}, {7, 4}, {8, 10}, {10, 1}, {13, 1}};
+    const std::map<qsizetype, int> expected{{1, 3},  {2, 75}, {3, 52}, {4, 36}, {5, 23},
+                                            {6, 19}, {7, 4},  {8, 10}, {10, 1}, {13, 1}};
     QCOMPARE(lines, expected);
 }
 
@@ -154,8 +169,12 @@ void tst_bank_content::per_quiz_statistics() {
 void tst_bank_content::every_record_has_its_form() {
     const QRegularExpression choose(QStringLiteral("Choose (two|three|four|five)\\."));
     const QRegularExpression reference(QStringLiteral("^Reference: Chapter (\\d+), ([^;]+)(; \\S.*)?$"));
-    const QStringList number_words{QString(), QString(), QStringLiteral("two"), QStringLiteral("three"),
-                                   QStringLiteral("four"), QStringLiteral("five")};
+    const QStringList number_words{QString(),
+                                   QString(),
+                                   QStringLiteral("two"),
+                                   QStringLiteral("three"),
+                                   QStringLiteral("four"),
+                                   QStringLiteral("five")};
     for (int s = 1; s <= 224; ++s) {
         const question_record& r = bank_.slot(s);
         const QByteArray where = "slot " + QByteArray::number(s);
@@ -163,8 +182,10 @@ void tst_bank_content::every_record_has_its_form() {
         QVERIFY2(length >= 34 && length <= 339, where);
         const int correct = correct_count(r);
         const QRegularExpressionMatch said = choose.match(r.question_text);
-        if (correct > 1) QVERIFY2(said.hasMatch() && said.captured(1) == number_words[correct], where);
-        else QVERIFY2(!said.hasMatch(), where);
+        if (correct > 1)
+            QVERIFY2(said.hasMatch() && said.captured(1) == number_words[correct], where);
+        else
+            QVERIFY2(!said.hasMatch(), where);
         QVERIFY2(!r.explanation.endsWith(QLatin1String("\r\n")), where);
         for (const QString& text : {r.question_text, r.explanation})
             for (const QString& line : text.split(QStringLiteral("\r\n"))) QVERIFY2(!line.trimmed().isEmpty(), where);
@@ -180,7 +201,8 @@ void tst_bank_content::every_record_has_its_form() {
             QCOMPARE(r.choice_correct[6], 0);
         }
         for (int k = 1; k <= 6; ++k) QVERIFY2(r.choice_text[k].size() <= 97, where);
-        QVERIFY2(r.question_type == QLatin1String("single_answer") || r.question_type == QLatin1String("multi_answer"), where);
+        QVERIFY2(r.question_type == QLatin1String("single_answer") || r.question_type == QLatin1String("multi_answer"),
+                 where);
         QVERIFY2(r.answer_note.isEmpty(), where);
         QVERIFY2(!r.question_text.contains(QLatin1String("of the above"), Qt::CaseInsensitive), where);
     }

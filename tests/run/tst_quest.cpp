@@ -78,13 +78,45 @@ void tst_quest::controls_are_created_in_listing_order() {
     QStringList names;
     p->quest().window();
     for (const QObject* c : p->quest().controls_in_order()) names << c->objectName();
-    const QStringList expected{
-        "Q1", "Qchoice(1)", "Qchoice(2)", "Qchoice(3)", "Qchoice(4)", "Qchoice(5)", "Qchoice(6)",
-        "abox(1)", "abox(2)", "abox(3)", "abox(4)", "abox(5)", "abox(6)", "typestuff", "Directions", "Label3",
-        "question_number", "Percent_Right", "Label2", "score", "Label4", "qid", "Gauge1", "the_gauge", "Line3",
-        "Line2", "Line1", "diagrambutton(1)", "diagrambutton(2)", "diagrambutton(3)", "exhibitbutton(1)",
-        "exhibitbutton(2)", "exhibitbutton(3)", "cluebutton", "quitquiz", "backbutton", "NextButton", "Image1",
-        "Timer1"};
+    const QStringList expected{"Q1",
+                               "Qchoice(1)",
+                               "Qchoice(2)",
+                               "Qchoice(3)",
+                               "Qchoice(4)",
+                               "Qchoice(5)",
+                               "Qchoice(6)",
+                               "abox(1)",
+                               "abox(2)",
+                               "abox(3)",
+                               "abox(4)",
+                               "abox(5)",
+                               "abox(6)",
+                               "typestuff",
+                               "Directions",
+                               "Label3",
+                               "question_number",
+                               "Percent_Right",
+                               "Label2",
+                               "score",
+                               "Label4",
+                               "qid",
+                               "Gauge1",
+                               "the_gauge",
+                               "Line3",
+                               "Line2",
+                               "Line1",
+                               "diagrambutton(1)",
+                               "diagrambutton(2)",
+                               "diagrambutton(3)",
+                               "exhibitbutton(1)",
+                               "exhibitbutton(2)",
+                               "exhibitbutton(3)",
+                               "cluebutton",
+                               "quitquiz",
+                               "backbutton",
+                               "NextButton",
+                               "Image1",
+                               "Timer1"};
     QCOMPARE(names, expected);
     QCOMPARE(p->quest().window().windowTitle(), quest_screen::caption);
     QCOMPARE(p->quest().window().size(), QSize(629, 433));
@@ -98,7 +130,8 @@ void tst_quest::controls_stand_at_their_places_data() {
     QTest::addRow("question") << "Q1" << QRect(720, 120, 7815, 1335) << "" << 12.0;
     QTest::addRow("mark F") << "Qchoice(6)" << QRect(960, 4560, 615, 300) << "F." << 9.75;
     QTest::addRow("answer F") << "abox(6)" << QRect(1680, 4560, 6900, 495) << "" << 9.75;
-    QTest::addRow("typing hint") << "typestuff" << QRect(2760, 2160, 4575, 375) << "Please Type Answer in Box Above" << 12.0;
+    QTest::addRow("typing hint") << "typestuff" << QRect(2760, 2160, 4575, 375) << "Please Type Answer in Box Above"
+                                 << 12.0;
     QTest::addRow("position caption") << "Label3" << QRect(8640, 120, 735, 255) << "Question#" << 8.25;
     QTest::addRow("position") << "question_number" << QRect(8640, 480, 615, 375) << "" << 13.5;
     QTest::addRow("score caption") << "Label2" << QRect(8760, 3480, 735, 255) << "Score:" << 8.25;
@@ -128,7 +161,8 @@ void tst_quest::controls_stand_at_their_places() {
         QCOMPARE(control->font().family(), QStringLiteral("Arial"));
         QVERIFY(control->font().bold());
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(control); button && !text.isEmpty()) QCOMPARE(button->text(), text);
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && !text.isEmpty())
+        QCOMPARE(button->text(), text);
     if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty()) QCOMPARE(label->text(), text);
 }
 

@@ -36,7 +36,9 @@ struct options_view {
     }
     void click(const char* name) { QTest::mouseClick(find<QPushButton>(s, QString::fromLatin1(name)), Qt::LeftButton); }
     // Presses one arrow of the minutes spinner as the user would.
-    void arrow(QAbstractSlider::SliderAction action) { find<QScrollBar>(s, QStringLiteral("VScroll1"))->triggerAction(action); }
+    void arrow(QAbstractSlider::SliderAction action) {
+        find<QScrollBar>(s, QStringLiteral("VScroll1"))->triggerAction(action);
+    }
     int selected_quiz() {
         for (int k = 1; k <= 4; ++k)
             if (find<QRadioButton>(s, QStringLiteral("which_quiz(%1)").arg(k))->isChecked()) return k;
@@ -93,20 +95,34 @@ void tst_pick_a_quiz::controls_stand_at_their_places_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QRect>("twips");
-    QTest::addRow("which quiz frame") << "Frame1" << "" << QRect(120, 120, 2295, 2655);
-    QTest::addRow("quiz 3") << "which_quiz(3)" << "Frame1" << QRect(120, 1560, 2055, 375);
-    QTest::addRow("answers frame") << "Frame2" << "" << QRect(2520, 120, 2055, 1335);
-    QTest::addRow("right box") << "answer_when_right" << "Frame2" << QRect(120, 840, 1815, 255);
-    QTest::addRow("randomize frame") << "Frame3" << "" << QRect(2520, 1560, 2055, 1095);
-    QTest::addRow("timer frame") << "timed" << "" << QRect(2520, 2760, 2055, 1095);
-    QTest::addRow("minutes box") << "timeamount" << "timed" << QRect(720, 600, 375, 240);
-    QTest::addRow("spinner") << "VScroll1" << "" << QRect(3000, 3360, 255, 255);
-    QTest::addRow("other frame") << "Othe" << "" << QRect(120, 2880, 2295, 975);
-    QTest::addRow("back button box") << "backb" << "Othe" << QRect(240, 600, 1935, 255);
-    QTest::addRow("start") << "Command1" << "" << QRect(5160, 720, 2655, 1095);
-    QTest::addRow("simulator") << "Command2" << "" << QRect(5280, 2520, 2055, 375);
-    QTest::addRow("learning") << "restore_defaults" << "" << QRect(5280, 3000, 2055, 375);
-    QTest::addRow("save") << "savesettings" << "" << QRect(5280, 3480, 2055, 375);
+    QTest::addRow("which quiz frame") << "Frame1"
+                                      << "" << QRect(120, 120, 2295, 2655);
+    QTest::addRow("quiz 3") << "which_quiz(3)"
+                            << "Frame1" << QRect(120, 1560, 2055, 375);
+    QTest::addRow("answers frame") << "Frame2"
+                                   << "" << QRect(2520, 120, 2055, 1335);
+    QTest::addRow("right box") << "answer_when_right"
+                               << "Frame2" << QRect(120, 840, 1815, 255);
+    QTest::addRow("randomize frame") << "Frame3"
+                                     << "" << QRect(2520, 1560, 2055, 1095);
+    QTest::addRow("timer frame") << "timed"
+                                 << "" << QRect(2520, 2760, 2055, 1095);
+    QTest::addRow("minutes box") << "timeamount"
+                                 << "timed" << QRect(720, 600, 375, 240);
+    QTest::addRow("spinner") << "VScroll1"
+                             << "" << QRect(3000, 3360, 255, 255);
+    QTest::addRow("other frame") << "Othe"
+                                 << "" << QRect(120, 2880, 2295, 975);
+    QTest::addRow("back button box") << "backb"
+                                     << "Othe" << QRect(240, 600, 1935, 255);
+    QTest::addRow("start") << "Command1"
+                           << "" << QRect(5160, 720, 2655, 1095);
+    QTest::addRow("simulator") << "Command2"
+                               << "" << QRect(5280, 2520, 2055, 375);
+    QTest::addRow("learning") << "restore_defaults"
+                              << "" << QRect(5280, 3000, 2055, 375);
+    QTest::addRow("save") << "savesettings"
+                          << "" << QRect(5280, 3480, 2055, 375);
 }
 
 void tst_pick_a_quiz::controls_stand_at_their_places() {
@@ -225,24 +241,48 @@ void tst_pick_a_quiz::saved_settings_come_back_after_restart() {
 
 void tst_pick_a_quiz::stored_values_are_outside_input_data() {
     QTest::addColumn<QString>("marker");
-    QTest::addColumn<QString>("flag");     // stored in every check-box key
-    QTest::addColumn<QString>("minutes");  // stored minutes
+    QTest::addColumn<QString>("flag");       // stored in every check-box key
+    QTest::addColumn<QString>("minutes");    // stored minutes
     QTest::addColumn<int>("expected_flag");  // -1: every box keeps its initial value
     QTest::addColumn<QString>("expected_minutes");
-    QTest::addRow("saved values apply") << "saved" << " 0" << " 45.5" << 0 << "45.5";
-    QTest::addRow("missing marker ignores the rest") << "" << " 0" << " 45" << -1 << "30";
-    QTest::addRow("marker with a trailing blank") << "saved " << " 0" << " 45" << -1 << "30";
-    QTest::addRow("marker in capitals") << "Saved" << " 0" << " 45" << -1 << "30";
-    QTest::addRow("empty values read as 0") << "saved" << "" << "" << 0 << "0";
-    QTest::addRow("letters read as 0") << "saved" << "abc" << "abc" << 0 << "0";
-    QTest::addRow("flag 2 keeps the boxes") << "saved" << " 2" << " 30" << -1 << "30";
-    QTest::addRow("flag -1 keeps the boxes") << "saved" << "-1" << "-1" << -1 << "-1";
-    QTest::addRow("a half rounds to even 0") << "saved" << " .5" << " 10" << 0 << "10";
-    QTest::addRow("beyond a double keeps the minutes") << "saved" << " 1e999" << " 1e999" << -1 << "30";
-    QTest::addRow("beyond 16 bits shows the number") << "saved" << " 70000" << " 70000" << -1 << "70000";
+    QTest::addRow("saved values apply") << "saved"
+                                        << " 0"
+                                        << " 45.5" << 0 << "45.5";
+    QTest::addRow("missing marker ignores the rest") << ""
+                                                     << " 0"
+                                                     << " 45" << -1 << "30";
+    QTest::addRow("marker with a trailing blank") << "saved "
+                                                  << " 0"
+                                                  << " 45" << -1 << "30";
+    QTest::addRow("marker in capitals") << "Saved"
+                                        << " 0"
+                                        << " 45" << -1 << "30";
+    QTest::addRow("empty values read as 0") << "saved"
+                                            << ""
+                                            << "" << 0 << "0";
+    QTest::addRow("letters read as 0") << "saved"
+                                       << "abc"
+                                       << "abc" << 0 << "0";
+    QTest::addRow("flag 2 keeps the boxes") << "saved"
+                                            << " 2"
+                                            << " 30" << -1 << "30";
+    QTest::addRow("flag -1 keeps the boxes") << "saved"
+                                             << "-1"
+                                             << "-1" << -1 << "-1";
+    QTest::addRow("a half rounds to even 0") << "saved"
+                                             << " .5"
+                                             << " 10" << 0 << "10";
+    QTest::addRow("beyond a double keeps the minutes") << "saved"
+                                                       << " 1e999"
+                                                       << " 1e999" << -1 << "30";
+    QTest::addRow("beyond 16 bits shows the number") << "saved"
+                                                     << " 70000"
+                                                     << " 70000" << -1 << "70000";
     QTest::addRow("thousands of characters") << "saved" << QString(5000, u'7') << QString(5000, u'7') << -1 << "30";
     QTest::addRow("thousands of letters") << "saved" << QString(5000, u'x') << QString(5000, u'x') << 0 << "0";
-    QTest::addRow("ticked as stored") << "saved" << " 1" << " 30" << 1 << "30";
+    QTest::addRow("ticked as stored") << "saved"
+                                      << " 1"
+                                      << " 30" << 1 << "30";
 }
 
 void tst_pick_a_quiz::stored_values_are_outside_input() {
@@ -262,9 +302,12 @@ void tst_pick_a_quiz::stored_values_are_outside_input() {
     options_view v{p->pick_a_quiz()};
     QVERIFY(p->pick_a_quiz().window().isVisible());
     QCOMPARE(v.minutes(), expected_minutes);
-    const struct { const char* name; bool initial; } boxes[] = {
+    const struct {
+        const char* name;
+        bool initial;
+    } boxes[] = {
         {"answer_when_wrong", true}, {"answer_when_right", false}, {"timeron", false}, {"random_answers", true},
-        {"random_questions", true}, {"scoregraph", true}, {"backb", true}};
+        {"random_questions", true},  {"scoregraph", true},         {"backb", true}};
     for (const auto& b : boxes) {
         const Qt::CheckState state = v.box(b.name)->checkState();
         QVERIFY(state == Qt::Checked || state == Qt::Unchecked);

@@ -136,7 +136,8 @@ void tst_screen_model::close_box_of_any_main_window_ends_the_program() {
     test_program p;
     p->start();
     p->welcome().on_Start_Quiz_clicked();
-    if (closed == QLatin1String("quest") || closed == QLatin1String("finalscore")) p->pick_a_quiz().on_Command1_clicked();
+    if (closed == QLatin1String("quest") || closed == QLatin1String("finalscore"))
+        p->pick_a_quiz().on_Command1_clicked();
     if (closed == QLatin1String("finalscore")) p->quest().on_quitquiz_clicked();
     screen* target = closed == QLatin1String("Welcome")       ? static_cast<screen*>(&p->welcome())
                      : closed == QLatin1String("pick_a_quiz") ? static_cast<screen*>(&p->pick_a_quiz())

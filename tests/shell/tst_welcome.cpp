@@ -24,7 +24,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Welcome")) {
-            if (auto* box = watched->findChild<QLineEdit*>(QStringLiteral("test_name"))) texts_when_shown << box->text();
+            if (auto* box = watched->findChild<QLineEdit*>(QStringLiteral("test_name")))
+                texts_when_shown << box->text();
         }
         return false;
     }
@@ -108,7 +109,8 @@ void tst_welcome::fonts_are_as_designed() {
     QCOMPARE(button.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(button.pointSizeF(), 12.0);
     QVERIFY(button.bold());
-    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->palette().color(QPalette::Base),
+             QColor(Qt::white));
 }
 
 void tst_welcome::never_shows_please_wait() {

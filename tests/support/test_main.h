@@ -9,12 +9,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#define MIRELTEST_TEST_MAIN(TestClass)                                                     \
-    int main(int argc, char** argv) {                                                      \
+#define MIRELTEST_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv) {                                                                \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-        QStandardPaths::setTestModeEnabled(true);                                          \
-        QApplication app(argc, argv);                                                      \
-        mireltest::set_up_application();                                                   \
-        TestClass test;                                                                    \
-        return QTest::qExec(&test, argc, argv);                                            \
+        QStandardPaths::setTestModeEnabled(true);                                                    \
+        QApplication app(argc, argv);                                                                \
+        mireltest::set_up_application();                                                             \
+        TestClass test;                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                      \
     }

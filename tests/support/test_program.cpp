@@ -17,8 +17,8 @@ test_program::test_program() : settings_path_(folder_.filePath(QStringLiteral("s
     auto random = std::make_unique<scripted_random>();
     clock_ = clock.get();
     random_ = random.get();
-    program_ = std::make_unique<program>(
-        program_services{std::move(clock), std::move(random), settings_store::in_file(settings_path_), [this] { ++end_calls_; }});
+    program_ = std::make_unique<program>(program_services{
+        std::move(clock), std::move(random), settings_store::in_file(settings_path_), [this] { ++end_calls_; }});
 }
 
 test_program::~test_program() {
