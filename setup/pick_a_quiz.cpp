@@ -169,8 +169,8 @@ void pick_a_quiz_screen::restore_saved_settings() {
             if (value) set_value(box, *value);
         };
         apply(ui_.timeron, stored_flag(timed));
-        if (wrong_flag) set_value(ui_.answer_when_wrong, program_.quiz.answer_when_wrong_on);
-        if (right_flag) set_value(ui_.answer_when_right, program_.quiz.answer_when_right_on);
+        apply(ui_.answer_when_wrong, wrong_flag);  // the boxes follow the two flags just read
+        apply(ui_.answer_when_right, right_flag);
         apply(ui_.random_questions, stored_flag(questions));
         apply(ui_.random_answers, stored_flag(answers));
         apply(ui_.backb, stored_flag(back));
