@@ -40,9 +40,4 @@ struct quiz_state {
     std::optional<QDateTime> quiz_start_time;  // empty until the first start
 };
 
-namespace outcome {
-inline constexpr std::int16_t right = 1;
-inline constexpr std::int16_t wrong = 99;
-}  // namespace outcome
-
 }  // namespace mireltest

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,9 +21,7 @@ namespace {
 QWidget* create_widget(const control_entry& entry, QWidget* parent) {
     using namespace control_option;
     const QString text = QString::fromUtf8(entry.text);
-    const Qt::Alignment horizontal = (entry.options & centred)         ? Qt::AlignHCenter
-                                     : (entry.options & right_aligned) ? Qt::AlignRight
-                                                                       : Qt::AlignLeft;
+    const Qt::Alignment horizontal = (entry.options & centred) ? Qt::AlignHCenter : Qt::AlignLeft;
     switch (entry.kind) {
         case control_kind::label: {
             auto* label = new QLabel(text, parent);
@@ -78,8 +75,6 @@ QWidget* create_widget(const control_entry& entry, QWidget* parent) {
             line->set_end_points(entry.x1, entry.y1, entry.x2, entry.y2);
             return line;
         }
-        case control_kind::list_box:
-            return new QListWidget(parent);
         case control_kind::vertical_scroll_bar:
             return new QScrollBar(Qt::Vertical, parent);
         case control_kind::timer:

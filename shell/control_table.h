@@ -27,7 +27,6 @@ enum class control_kind {
     picture,      // an image stretched over its frame
     picture_box,  // a plain coloured area
     line,         // from (x1, y1) to (x2, y2)
-    list_box,
     vertical_scroll_bar,
     timer,
 };
@@ -45,7 +44,6 @@ namespace control_option {
 inline constexpr unsigned borderless = 1u << 0;
 inline constexpr unsigned read_only = 1u << 1;
 inline constexpr unsigned centred = 1u << 2;
-inline constexpr unsigned right_aligned = 1u << 3;
 inline constexpr unsigned hidden = 1u << 4;
 inline constexpr unsigned checked = 1u << 5;  // check box ticked / option button selected
 }  // namespace control_option
