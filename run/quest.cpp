@@ -61,23 +61,11 @@ constexpr control_entry answer_box(const char* name, int k, const char* accessib
             .background = window_colour};
 }
 
-constexpr control_entry button(const char* name, const char* caption, double left, double top, double width,
-                               double height, const char* accessible) {
+// Buttons and labels of the screen are all in bold Arial.
+constexpr control_entry bold_arial(const char* name, control_kind kind, const char* caption, double left, double top,
+                                   double width, double height, double points, const char* accessible) {
     return {.name = name,
-            .kind = kind::button,
-            .text = caption,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .font = arial(8.25, true),
-            .accessible_name = accessible};
-}
-
-constexpr control_entry label(const char* name, const char* caption, double left, double top, double width,
-                              double height, double points, const char* accessible) {
-    return {.name = name,
-            .kind = kind::label,
+            .kind = kind,
             .text = caption,
             .left = left,
             .top = top,
@@ -85,6 +73,16 @@ constexpr control_entry label(const char* name, const char* caption, double left
             .height = height,
             .font = arial(points, true),
             .accessible_name = accessible};
+}
+
+constexpr control_entry button(const char* name, const char* caption, double left, double top, double width,
+                               double height, const char* accessible) {
+    return bold_arial(name, kind::button, caption, left, top, width, height, 8.25, accessible);
+}
+
+constexpr control_entry label(const char* name, const char* caption, double left, double top, double width,
+                              double height, double points, const char* accessible) {
+    return bold_arial(name, kind::label, caption, left, top, width, height, points, accessible);
 }
 
 // clang-format off

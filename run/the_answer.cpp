@@ -6,7 +6,7 @@
 
 namespace mireltest {
 
-answer_screen::answer_screen(program& context) : screen(QStringLiteral("theanswer")), program_(context) {}
+answer_screen::answer_screen(program& /*context*/) : screen(QStringLiteral("theanswer")) {}
 
 std::unique_ptr<QWidget> answer_screen::create_window() {
     auto window = std::make_unique<QDialog>();

@@ -4,7 +4,7 @@
 
 namespace mireltest {
 
-diagram_screen::diagram_screen(program& context) : screen(QStringLiteral("Diagram")), program_(context) {}
+diagram_screen::diagram_screen(program& /*context*/) : screen(QStringLiteral("Diagram")) {}
 
 std::unique_ptr<QWidget> diagram_screen::create_window() {
     auto window = std::make_unique<QWidget>();

@@ -4,7 +4,7 @@
 
 namespace mireltest {
 
-exhibit_screen::exhibit_screen(program& context) : screen(QStringLiteral("Exhibit")), program_(context) {}
+exhibit_screen::exhibit_screen(program& /*context*/) : screen(QStringLiteral("Exhibit")) {}
 
 std::unique_ptr<QWidget> exhibit_screen::create_window() {
     auto window = std::make_unique<QWidget>();

@@ -13,8 +13,6 @@ public:
 
 private:
     std::unique_ptr<QWidget> create_window() override;
-
-    [[maybe_unused]] program& program_;
 };
 
 }  // namespace mireltest
