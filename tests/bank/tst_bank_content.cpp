@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace mireltest;
@@ -57,6 +58,7 @@ private slots:
     void per_quiz_statistics_data();
     void per_quiz_statistics();
     void every_record_has_its_form();
+    void no_keyed_choice_stands_out_by_length();
     void refill_restores_content_order_and_keeps_run_state();
 
 private:
@@ -206,6 +208,26 @@ void tst_bank_content::every_record_has_its_form() {
         QVERIFY2(r.answer_note.isEmpty(), where);
         QVERIFY2(!r.question_text.contains(QLatin1String("of the above"), Qt::CaseInsensitive), where);
     }
+}
+
+void tst_bank_content::no_keyed_choice_stands_out_by_length() {
+    // A keyed choice far longer than every distractor can be picked without knowing the answer.
+    QStringList standing_out;
+    for (int s = 1; s <= 224; ++s) {
+        const question_record& r = bank_.slot(s);
+        qsizetype longest_distractor = 0;
+        for (int k = 1; k <= 6; ++k)
+            if (r.choice_correct[k] != 1) longest_distractor = std::max(longest_distractor, r.choice_text[k].size());
+        if (longest_distractor == 0) continue;
+        for (int k = 1; k <= 6; ++k) {
+            const qsizetype length = r.choice_text[k].size();
+            if (r.choice_correct[k] == 1 && length * 2 > longest_distractor * 3 && length - longest_distractor > 25) {
+                standing_out << QStringLiteral("slot %1 choice %2").arg(s).arg(k);
+                break;
+            }
+        }
+    }
+    QVERIFY2(standing_out.isEmpty(), qPrintable(standing_out.join(QStringLiteral(", "))));
 }
 
 void tst_bank_content::refill_restores_content_order_and_keeps_run_state() {
