@@ -2,7 +2,8 @@
 
 namespace mireltest {
 
-bool is_typed_answer(const QString& question_type) { return question_type.left(4).toUpper() == QLatin1String("FILL"); }
+// Upper-cased first, then cut: upper-casing can lengthen a text ("ß" -> "SS").
+bool is_typed_answer(const QString& question_type) { return question_type.toUpper().left(4) == QLatin1String("FILL"); }
 
 QStringView trim_blanks(QStringView text) {
     qsizetype begin = 0;

@@ -1,10 +1,104 @@
 #include "results/finalscore.h"
 
+#include "results/review_list.h"
 #include "run/quest.h"
+#include "run/scoring.h"
+#include "run/the_answer.h"
+#include "shell/control_table.h"
+#include "shell/conversions.h"
+#include "shell/message_box.h"
 #include "shell/program.h"
+#include "shell/twips.h"
+#include "shell/welcome.h"
 #include "shell/window_style.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
 namespace mireltest {
+
+namespace {
+
+using namespace control_option;
+using kind = control_kind;
+constexpr QRgb red = 0xff0000u;
+constexpr QRgb dark_blue = 0x0000c0u;
+
+constexpr control_entry caption(const char* name, const char* text, double top, const char* accessible) {
+    return {.name = name,
+            .kind = kind::label,
+            .text = text,
+            .left = 360,
+            .top = top,
+            .width = 2500,
+            .height = 300,
+            .font = ms_sans_serif(12, true),
+            .options = right_aligned,
+            .accessible_name = accessible};
+}
+
+constexpr control_entry figure(const char* name, double top, const char* accessible) {
+    return {.name = name,
+            .kind = kind::label,
+            .left = 3000,
+            .top = top,
+            .width = 975,
+            .height = 375,
+            .font = ms_sans_serif(13.5, true),
+            .accessible_name = accessible};
+}
+
+constexpr control_entry filter(const char* name, const char* text, double left, unsigned options,
+                               const char* accessible) {
+    return {.name = name,
+            .kind = kind::option_button,
+            .text = text,
+            .left = left,
+            .top = 2760,
+            .width = 1815,
+            .height = 255,
+            .options = options,
+            .accessible_name = accessible};
+}
+
+// clang-format off
+const control_entry results_controls[] = {
+    {.name = "Label4", .kind = kind::label, .left = 480, .top = 0, .width = 7815, .height = 375,
+     .font = ms_sans_serif(13.5, true), .accessible_name = "Verdict"},
+    {.name = "total_score", .kind = kind::picture_box, .left = 120, .top = 480, .width = 9015, .height = 495,
+     .accessible_name = "Score bar", .background = red},
+    {.name = "right_score", .kind = kind::picture_box, .left = -120, .top = 0, .width = 0, .height = 495,
+     .accessible_name = "Share right", .parent = "total_score", .background = dark_blue},
+    caption("Label1", "Total Right:", 1080, "Total Right caption"),
+    figure("rig", 1080, "Total Right"),
+    caption("Label2", "Total Questions:", 1560, "Total Questions caption"),
+    figure("tot", 1560, "Total Questions"),
+    caption("Label3", "Your Score:", 2040, "Your Score caption"),
+    figure("per", 2040, "Your Score"),
+    filter("whichq(0)", "Wrong Questions", 360, 0, "Wrong Questions"),
+    filter("whichq(1)", "All Questions", 3720, checked, "All Questions"),
+    filter("whichq(2)", "Right Questions", 6960, 0, "Right Questions"),
+    {.name = "List1", .kind = kind::list_box, .left = 120, .top = 3120, .width = 9015, .height = 2790,
+     .accessible_name = "Questions of the run"},
+    {.name = "Label5", .kind = kind::label, .text = "Double Click to view the question.", .left = 240, .top = 6000,
+     .width = 3135, .height = 375, .accessible_name = "Double Click to view the question."},
+    {.name = "cmdviewquest", .kind = kind::button, .text = "Show the Question", .left = 5400, .top = 6000,
+     .width = 2055, .height = 375, .accessible_name = "Show the Question"},
+    {.name = "Command1", .kind = kind::button, .text = "Quit to MENU", .left = 7680, .top = 6000, .width = 1335,
+     .height = 375, .accessible_name = "Quit to MENU"},
+};
+// clang-format on
+
+// The list shows each item's line breaks as line breaks; the item keeps its
+// text exactly as composed.
+void append_item(QListWidget& list, const QString& text) {
+    auto* item = new QListWidgetItem(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), &list);
+    item->setData(Qt::UserRole, text);
+}
+
+}  // namespace
 
 finalscore_screen::finalscore_screen(program& context) : screen(QStringLiteral("finalscore")), program_(context) {}
 
@@ -13,12 +107,74 @@ std::unique_ptr<QWidget> finalscore_screen::create_window() {
     make_fixed_window(*window, 9165, 6480);
     window->setWindowTitle(QStringLiteral("Test Results"));
     window->setAccessibleName(QStringLiteral("Test results"));
+    build_controls(*window, results_controls);
+    QWidget& w = *window;
+    ui_.Label4 = control<QLabel>(w, QStringLiteral("Label4"));
+    ui_.total_score = control<QWidget>(w, QStringLiteral("total_score"));
+    ui_.right_score = control<QWidget>(w, QStringLiteral("right_score"));
+    ui_.rig = control<QLabel>(w, QStringLiteral("rig"));
+    ui_.tot = control<QLabel>(w, QStringLiteral("tot"));
+    ui_.per = control<QLabel>(w, QStringLiteral("per"));
+    for (int k = 0; k <= 2; ++k) {
+        ui_.whichq[k] = control<QRadioButton>(w, QStringLiteral("whichq(%1)").arg(k));
+        QObject::connect(ui_.whichq[k], &QRadioButton::clicked, &w, [this] { on_whichq_clicked(); });
+    }
+    ui_.List1 = control<QListWidget>(w, QStringLiteral("List1"));
+    ui_.cmdviewquest = control<QPushButton>(w, QStringLiteral("cmdviewquest"));
+    ui_.Command1 = control<QPushButton>(w, QStringLiteral("Command1"));
+    QObject::connect(ui_.List1, &QListWidget::itemDoubleClicked, &w, [this] { on_cmdviewquest_clicked(); });
+    QObject::connect(ui_.cmdviewquest, &QPushButton::clicked, &w, [this] { on_cmdviewquest_clicked(); });
+    QObject::connect(ui_.Command1, &QPushButton::clicked, &w, [this] { on_Command1_clicked(); });
     return window;
 }
 
 void finalscore_screen::on_load() {
+    const int right = program_.quiz.right_answers;
+    const int questions = program_.bank.questions_per_quiz;
     program_.quest().unload();
     program_.centre_form(*this);
+    ui_.rig->setText(number_to_text(right));
+    ui_.tot->setText(number_to_text(questions));
+    const int percent = whole_percent(right, questions);
+    ui_.per->setText(percent_text(percent));
+    const double bar_twips = pixels_to_twips(ui_.total_score->width()) * (percent / 100.0);
+    ui_.right_score->resize(twips_to_pixels(bar_twips), ui_.right_score->height());
+    ui_.Label4->setText(percent == 100 ? QStringLiteral("Congratulations, try a different test")
+                                       : QStringLiteral("Take this test until you get 100%"));
+    calc_list();
+}
+
+void finalscore_screen::calc_list() {
+    review_button selected = review_button::all_questions;
+    if (ui_.whichq[0]->isChecked()) selected = review_button::wrong_questions;
+    if (ui_.whichq[2]->isChecked()) selected = review_button::right_questions;
+    if (ui_.whichq[1]->isChecked()) selected = review_button::all_questions;
+    ui_.List1->clear();
+    for (const QString& item : review_items(program_.bank, program_.quiz, review_filter(selected)))
+        append_item(*ui_.List1, item);
+}
+
+void finalscore_screen::on_whichq_clicked() { calc_list(); }
+
+void finalscore_screen::on_cmdviewquest_clicked() {
+    const QList<QListWidgetItem*> selected = ui_.List1->selectedItems();
+    if (selected.isEmpty()) {
+        show_message(&window(), QStringLiteral("You must select a question"));
+        return;
+    }
+    quiz_state& quiz = program_.quiz;
+    const int position = position_of_item(selected.first()->data(Qt::UserRole).toString());
+    quiz.current_index = static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[position]));
+    quiz.current_question = program_.bank.slot(quiz.current_index);
+    // The verdict lines follow the reopened question's own state, not the
+    // last answer judged in the run.
+    const bool judged_right = quiz.current_question.answer_status == answer_state::right;
+    program_.theanswer().show_answer(judged_right ? std::int16_t{1} : std::int16_t{99});
+}
+
+void finalscore_screen::on_Command1_clicked() {
+    program_.welcome().show();
+    hide();
 }
 
 void finalscore_screen::on_unload() { program_.quest().unload(); }

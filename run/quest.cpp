@@ -3,9 +3,13 @@
 #include "bank/question_bank.h"
 #include "results/finalscore.h"
 #include "run/choice_arrangement.h"
+#include "run/judging.h"
+#include "run/scoring.h"
+#include "run/the_answer.h"
 #include "setup/pick_a_quiz.h"
 #include "shell/control_table.h"
 #include "shell/conversions.h"
+#include "shell/message_box.h"
 #include "shell/picture_control.h"
 #include "shell/program.h"
 #include "shell/random_source.h"
@@ -17,7 +21,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -28,7 +31,6 @@ namespace {
 
 using namespace control_option;
 using kind = control_kind;
-constexpr QRgb window_colour = 0xffffffu;
 constexpr QRgb navy = 0x000080u;
 constexpr QRgb red = 0xff0000u;
 
@@ -41,8 +43,8 @@ constexpr control_entry choice_mark(const char* name, const char* caption, int k
             .width = 615,
             .height = 300,
             .font = arial(9.75, true),
-            .accessible_name = accessible,
-            .background = window_colour};
+            .options = window_colour,
+            .accessible_name = accessible};
 }
 
 // Answer box k: borderless, several lines; all but the first are read-only
@@ -57,8 +59,7 @@ constexpr control_entry answer_box(const char* name, int k, const char* accessib
             .height = 495,
             .font = arial(9.75, true),
             .options = borderless | (k == 1 ? 0u : read_only),
-            .accessible_name = accessible,
-            .background = window_colour};
+            .accessible_name = accessible};
 }
 
 // Buttons and labels of the screen are all in bold Arial.
@@ -176,7 +177,7 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(caption);
     window->setAccessibleName(QStringLiteral("Question screen"));
-    set_background(*window, QColor::fromRgb(window_colour));
+    paint_in_window_colour(*window);
     controls_in_order_ = build_controls(*window, question_controls);
 
     QWidget& w = *window;
@@ -329,7 +330,51 @@ void quest_screen::close_viewers() {
 void quest_screen::on_NextButton_clicked() {
     close_viewers();
     ui_.NextButton->setFocus();
+    check_answer();
     show_quest();
+}
+
+void quest_screen::check_answer() {
+    quiz_state& quiz = program_.quiz;
+    question_record& slot = program_.bank.slot(quiz.current_index);
+    const question_record& shown = quiz.current_question;
+    quiz.answer_outcome = verdict::right;
+    if (!is_typed_answer(shown.question_type)) {
+        choice_marks marks;
+        for (int k = 1; k <= 6; ++k) {
+            marks.visible[k] = !ui_.Qchoice[k]->isHidden();
+            marks.value[k] = ui_.Qchoice[k]->isChecked() ? 1 : 0;
+            if (marks.visible[k]) slot.choice_marked[k] = marks.value[k];
+        }
+        quiz.answer_outcome = judge_choices(shown, marks);
+    } else {
+        slot.typed_answer = ui_.abox[1]->toPlainText();
+        ui_.abox[1]->setFocus();
+        quiz.answer_outcome = judge_typed_answer(shown, slot.typed_answer);
+    }
+    if (quiz.answer_outcome == verdict::right) {
+        if (quiz.answer_when_right_on == 1) program_.theanswer().show_answer(quiz.answer_outcome);
+        slot.answer_status = answer_state::right;
+    }
+    if (quiz.answer_outcome == verdict::wrong) {
+        if (quiz.answer_when_wrong_on == 1) program_.theanswer().show_answer(quiz.answer_outcome);
+        slot.answer_status = answer_state::wrong;
+    }
+    calculate_score();
+}
+
+void quest_screen::calculate_score() {
+    quiz_state& quiz = program_.quiz;
+    const run_tally tally = tally_run(program_.bank, quiz);
+    ui_.score->setText(score_text(tally));
+    ui_.Percent_Right->setText(percent_text(whole_percent(tally.right, tally.judged())));
+    const float height = wrong_share_height(pixels_to_twips(ui_.Gauge1->height()), tally);
+    QRect bar = ui_.the_gauge->geometry();
+    bar.setHeight(twips_to_pixels(height));
+    ui_.the_gauge->setGeometry(bar);
+    ui_.the_gauge->setVisible(true);
+    if (height < smallest_visible_bar_twips) ui_.the_gauge->setVisible(false);
+    quiz.right_answers = static_cast<std::int16_t>(tally.right);
 }
 
 void quest_screen::on_backbutton_clicked() {
@@ -346,7 +391,7 @@ void quest_screen::on_quitquiz_clicked() {
 }
 
 void quest_screen::on_cluebutton_clicked() {
-    QMessageBox::information(&window(), QStringLiteral("Clue"), program_.quiz.current_question.clue);
+    show_message(&window(), program_.quiz.current_question.clue, QStringLiteral("Clue"));
 }
 
 void quest_screen::end_the_test() {

@@ -30,6 +30,11 @@ public:
     void show_quest();
     void clear_the_boxes();
     void end_the_test();
+    // Judges the question on display, stores the marks and the verdict in its
+    // slot, opens the answer window when the options ask for it, and
+    // recounts the score.
+    void check_answer();
+    void calculate_score();
 
     void on_NextButton_clicked();
     void on_backbutton_clicked();

@@ -1,19 +1,68 @@
 #include "run/the_answer.h"
 
+#include "run/answer_text.h"
+#include "shell/control_table.h"
+#include "shell/focus_passer.h"
+#include "shell/program.h"
+#include "shell/twips.h"
 #include "shell/window_style.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace mireltest {
 
-answer_screen::answer_screen(program& /*context*/) : screen(QStringLiteral("theanswer")) {}
+namespace {
+
+using namespace control_option;
+using kind = control_kind;
+
+// clang-format off
+const control_entry answer_controls[] = {
+    {.name = "Text1", .kind = kind::multi_line_text_box, .text = "Answer", .left = 240, .top = 0, .width = 8175,
+     .height = 5055, .font = {"Courier New", 9, false}, .options = read_only, .accessible_name = "Answer text"},
+    {.name = "Closeb", .kind = kind::button, .text = "Close", .left = 6240, .top = 5400, .width = 1935,
+     .height = 375, .font = ms_sans_serif(8.25), .accessible_name = "Close"},
+};
+// clang-format on
+
+}  // namespace
+
+answer_screen::answer_screen(program& context) : screen(QStringLiteral("theanswer")), program_(context) {}
 
 std::unique_ptr<QWidget> answer_screen::create_window() {
     auto window = std::make_unique<QDialog>();
     make_sizable_window(*window, 8700, 5880);
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(QStringLiteral("The Answer"));
     window->setAccessibleName(QStringLiteral("The answer"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(8.25);
+    window->setFont(font);
+    build_controls(*window, answer_controls);
+    ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
+    ui_.Closeb = control<QPushButton>(*window, QStringLiteral("Closeb"));
+    ui_.Text1->setAccessibleDescription(QStringLiteral("The verdict, the correct answer and the explanation"));
+    // The text can be read and scrolled, never typed into: the focus goes on
+    // to "Close", where Enter or the space bar closes the window.
+    pass_focus_on(ui_.Text1, ui_.Closeb);
+    ui_.Closeb->setDefault(true);
+    QObject::connect(ui_.Closeb, &QPushButton::clicked, window.get(), [this] { on_Closeb_clicked(); });
     return window;
 }
+
+void answer_screen::show_answer(std::int16_t outcome) {
+    const QString text = compose_answer_text(program_.quiz.current_question, outcome);
+    load();
+    ui_.Text1->setPlainText(text);
+    program_.centre_form(*this);
+    ui_.Closeb->setFocus();
+    static_cast<QDialog&>(window()).exec();
+    unload();
+}
+
+void answer_screen::on_Closeb_clicked() { window().hide(); }
 
 }  // namespace mireltest

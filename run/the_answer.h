@@ -1,8 +1,14 @@
 #pragma once
 // The answer window: the verdict, the correct letters, the question with its
-// choices and the explanation, shown modally.
+// choices and the explanation in a fixed-pitch font, shown modally. It exists
+// only while it is on the screen: every showing loads it and unloads it.
 
 #include "shell/screen.h"
+
+#include <cstdint>
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace mireltest {
 
@@ -12,8 +18,24 @@ class answer_screen final : public screen {
 public:
     explicit answer_screen(program& context);
 
+    // Shows the answer text of the current question with the verdict lines of
+    // `outcome` (1 right, anything else wrong) and waits until the user has
+    // closed the window.
+    void show_answer(std::int16_t outcome);
+
+    void on_Closeb_clicked();
+
 private:
     std::unique_ptr<QWidget> create_window() override;
+    void on_window_disposed() override { ui_ = {}; }
+
+    struct controls {
+        QPlainTextEdit* Text1 = nullptr;
+        QPushButton* Closeb = nullptr;
+    };
+
+    program& program_;
+    controls ui_;
 };
 
 }  // namespace mireltest

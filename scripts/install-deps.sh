@@ -12,6 +12,7 @@ packages=(
   qt6-image-formats-plugins  # TIFF and WebP diagrams
   fonts-liberation        # metric-compatible stand-ins for Arial and Courier New
   libxkbcommon-dev
+  xvfb xauth x11-utils    # a real X server for the tests that read what the desktop shows
 )
 
 # The sanitizer and fuzzer runtimes of the installed clang.

@@ -10,7 +10,10 @@ namespace mireltest {
 
 std::int16_t time_limit_from_text(const QString& minutes_text) {
     const std::optional<double> minutes = text_to_number(minutes_text);
-    if (!minutes) return longest_time_limit_minutes;  // beyond a double: a very long limit was meant
+    if (!minutes) {
+        // Beyond a double: a very long limit was meant, or, below zero, none at all.
+        return reads_negative(minutes_text) ? std::int16_t{1} : longest_time_limit_minutes;
+    }
     const std::optional<std::int16_t> whole = to_int16_half_even(*minutes);
     if (!whole) return *minutes > 0 ? longest_time_limit_minutes : std::int16_t{1};
     return std::clamp<std::int16_t>(*whole, 1, longest_time_limit_minutes);

@@ -7,7 +7,6 @@ namespace mireltest {
 
 void set_up_application() {
     QApplication::setApplicationName(QStringLiteral("mireltest"));
-    QApplication::setApplicationDisplayName(QStringLiteral("mireltest"));
     QApplication::setOrganizationName(QStringLiteral("mireltest"));
     // The program ends when its last screen unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,11 +3,13 @@
 #include "shell/line_control.h"
 #include "shell/picture_control.h"
 #include "shell/twips.h"
+#include "shell/window_style.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +23,9 @@ namespace {
 QWidget* create_widget(const control_entry& entry, QWidget* parent) {
     using namespace control_option;
     const QString text = QString::fromUtf8(entry.text);
-    const Qt::Alignment horizontal = (entry.options & centred) ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = (entry.options & centred)         ? Qt::AlignHCenter
+                                     : (entry.options & right_aligned) ? Qt::AlignRight
+                                                                       : Qt::AlignLeft;
     switch (entry.kind) {
         case control_kind::label: {
             auto* label = new QLabel(text, parent);
@@ -77,6 +81,12 @@ QWidget* create_widget(const control_entry& entry, QWidget* parent) {
         }
         case control_kind::vertical_scroll_bar:
             return new QScrollBar(Qt::Vertical, parent);
+        case control_kind::list_box: {
+            auto* list = new QListWidget(parent);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setSortingEnabled(false);
+            return list;
+        }
         case control_kind::timer:
             return nullptr;
     }
@@ -98,7 +108,7 @@ std::vector<QObject*> build_controls(QWidget& window, std::span<const control_en
         }
         QWidget* parent = &window;
         if (entry.parent) {
-            if (auto* frame = window.findChild<QGroupBox*>(QString::fromUtf8(entry.parent))) parent = frame;
+            if (auto* container = window.findChild<QWidget*>(QString::fromUtf8(entry.parent))) parent = container;
         }
         QWidget* widget = create_widget(entry, parent);
         widget->setObjectName(name);
@@ -118,6 +128,7 @@ std::vector<QObject*> build_controls(QWidget& window, std::span<const control_en
             widget->setPalette(palette);
             widget->setAutoFillBackground(true);
         }
+        if (entry.options & control_option::window_colour) paint_in_window_colour(*widget);
         if (entry.options & control_option::hidden) widget->setVisible(false);
         controls.push_back(widget);
     }

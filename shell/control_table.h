@@ -28,6 +28,7 @@ enum class control_kind {
     picture_box,  // a plain coloured area
     line,         // from (x1, y1) to (x2, y2)
     vertical_scroll_bar,
+    list_box,  // unsorted, one item selected at a time
     timer,
 };
 
@@ -44,8 +45,12 @@ namespace control_option {
 inline constexpr unsigned borderless = 1u << 0;
 inline constexpr unsigned read_only = 1u << 1;
 inline constexpr unsigned centred = 1u << 2;
+inline constexpr unsigned right_aligned = 1u << 3;
 inline constexpr unsigned hidden = 1u << 4;
 inline constexpr unsigned checked = 1u << 5;  // check box ticked / option button selected
+// Painted in the desktop's window colour: the background of text boxes,
+// the same in every theme (QPalette::Base).
+inline constexpr unsigned window_colour = 1u << 6;
 }  // namespace control_option
 
 struct control_entry {
@@ -56,7 +61,7 @@ struct control_entry {
     font_style font = {};
     unsigned options = 0;
     const char* accessible_name = "";
-    const char* parent = nullptr;  // a frame of the same table, or the window
+    const char* parent = nullptr;  // an earlier control of the same table (a frame, a picture box), or the window
     std::optional<QRgb> background = std::nullopt;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line end points, twips
 };

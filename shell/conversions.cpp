@@ -123,6 +123,11 @@ std::optional<double> text_to_number(QStringView text) {
 
 bool holds_number(QStringView text) { return scan_number(text).has_digits; }
 
+bool reads_negative(QStringView text) {
+    const scanned_number number = scan_number(text);
+    return number.has_digits && number.chars.front() == '-';
+}
+
 std::optional<std::int16_t> to_int16_half_even(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     double whole = std::floor(value);

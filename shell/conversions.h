@@ -32,6 +32,10 @@ std::optional<double> text_to_number(QStringView text);
 // True when text_to_number finds at least one digit of a number in the text.
 bool holds_number(QStringView text);
 
+// True when the number text_to_number reads carries a minus sign; tells a
+// negative number beyond a double's range from a positive one.
+bool reads_negative(QStringView text);
+
 // Nearest whole number, a half going to the even neighbour (2.5 -> 2,
 // 3.5 -> 4); std::nullopt when the result lies outside -32768..32767 or the
 // value is not a number.

@@ -26,6 +26,11 @@ void set_background(QWidget& window, const QColor& colour) {
     window.setAutoFillBackground(true);
 }
 
+void paint_in_window_colour(QWidget& widget) {
+    widget.setBackgroundRole(QPalette::Base);
+    widget.setAutoFillBackground(true);
+}
+
 const QIcon& program_icon() {
     static const QIcon icon(QStringLiteral(":/shell/program-icon.svg"));
     return icon;

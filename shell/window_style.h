@@ -16,6 +16,10 @@ void make_sizable_window(QWidget& window, double width_twips, double height_twip
 // Paints the window's background in the colour given.
 void set_background(QWidget& window, const QColor& colour);
 
+// Paints a window or control in the desktop's window colour (the background
+// of text boxes), taken from the palette so it follows the theme.
+void paint_in_window_colour(QWidget& widget);
+
 // The program's icon, shown by every window.
 const QIcon& program_icon();
 

@@ -1,7 +1,9 @@
 // Renders every screen of the program offscreen into PNG files for the
 // README: screenshot_tool OUTPUT_FOLDER
 #include "bank/question_bank.h"
+#include "results/finalscore.h"
 #include "run/quest.h"
+#include "run/the_answer.h"
 #include "setup/pick_a_quiz.h"
 #include "setup/settings_store.h"
 #include "shell/application_setup.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -55,6 +58,29 @@ void start_quiz(program& p, int quiz) {
         ->setChecked(true);
     find<QCheckBox>(p.pick_a_quiz(), "random_questions")->setChecked(false);
     find<QCheckBox>(p.pick_a_quiz(), "random_answers")->setChecked(false);
+}
+
+// Ticks the correct choices of the question on display (or none) and presses NEXT.
+void answer(program& p, bool right) {
+    for (int k = 1; k <= 6; ++k) {
+        auto* box = p.quest().window().findChild<QCheckBox*>(QStringLiteral("Qchoice(%1)").arg(k));
+        box->setChecked(right && p.quiz.current_question.choice_correct[k] == 1);
+    }
+    p.quest().on_NextButton_clicked();
+}
+
+// Saves the modal window that the next step opens, then closes it.
+void save_next_modal(const QDir& folder, const QString& name, bool& ok) {
+    QTimer::singleShot(50, [folder, name, &ok] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            std::fprintf(stderr, "screenshot_tool: no window for %s\n", qPrintable(name));
+            ok = false;
+            return;
+        }
+        ok &= modal->grab().save(folder.filePath(name + QStringLiteral(".png")));
+        modal->hide();
+    });
 }
 
 std::unique_ptr<program> new_program(const QTemporaryDir& settings) {
@@ -116,6 +142,25 @@ int main(int argc, char** argv) {
         r.typed_answer = QStringLiteral("TCP");
         p->pick_a_quiz().on_Command1_clicked();
         ok &= save(p->quest(), folder, QStringLiteral("question-typed-answer"));
+        p->close_all_screens();
+    }
+    {
+        // A run in progress: seven questions judged, five of them right, and
+        // the answer window of the eighth, answered wrong.
+        auto p = new_program(settings);
+        start_quiz(*p, 1);
+        find<QCheckBox>(p->pick_a_quiz(), "answer_when_wrong")->setChecked(false);
+        p->pick_a_quiz().on_Command1_clicked();
+        for (int n = 1; n <= 7; ++n) answer(*p, n % 3 != 0);
+        ok &= save(p->quest(), folder, QStringLiteral("question-mid-run"));
+        p->quiz.answer_when_wrong_on = 1;
+        save_next_modal(folder, QStringLiteral("answer-window"), ok);
+        answer(*p, false);
+        p->quiz.answer_when_wrong_on = 0;
+        // The end of the run: 40 of 56 right, the review list on "Wrong Questions".
+        for (int n = 9; n <= 56; ++n) answer(*p, n % 4 != 0 && n != 11);
+        p->finalscore().window().findChild<QRadioButton*>(QStringLiteral("whichq(0)"))->click();
+        ok &= save(p->finalscore(), folder, QStringLiteral("results"));
         p->close_all_screens();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

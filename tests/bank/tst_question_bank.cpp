@@ -133,6 +133,8 @@ void tst_question_bank::typed_answer_test_data() {
     QTest::addRow("multi answer") << "multi_answer" << false;
     QTest::addRow("fewer than four characters") << "FIL" << false;
     QTest::addRow("leading blank") << " FILL" << false;
+    // Upper-cased before the cut: the ligature becomes two letters.
+    QTest::addRow("ligature upper-cases to FI") << QStringLiteral("\ufb01ll_in") << true;  // "FILL_IN"
 }
 
 void tst_question_bank::typed_answer_test() {

@@ -4,6 +4,7 @@
 #include "shell/line_control.h"
 #include "shell/twips.h"
 #include "shell/welcome.h"
+#include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 
@@ -17,40 +18,6 @@
 using namespace mireltest;
 using namespace mireltest::testing;
 
-namespace {
-
-// "I Agree", then the options: quiz, shuffles off unless asked, live scoring
-// and the back button as given; the bank may be adjusted before the start.
-struct run_setup {
-    int quiz = 1;
-    bool random_answers = false;
-    bool live_scoring = true;
-    bool back_button = true;
-};
-
-void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {}) {
-    p->start();
-    QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")), Qt::LeftButton);
-    screen& options = p->pick_a_quiz();
-    find<QRadioButton>(options, QStringLiteral("which_quiz(%1)").arg(setup.quiz))->setChecked(true);
-    find<QCheckBox>(options, QStringLiteral("random_questions"))->setChecked(false);
-    find<QCheckBox>(options, QStringLiteral("random_answers"))->setChecked(setup.random_answers);
-    find<QCheckBox>(options, QStringLiteral("scoregraph"))->setChecked(setup.live_scoring);
-    find<QCheckBox>(options, QStringLiteral("backb"))->setChecked(setup.back_button);
-    if (adjust_bank) adjust_bank();
-    QTest::mouseClick(find<QPushButton>(options, QStringLiteral("Command1")), Qt::LeftButton);
-}
-
-QString text_of(screen& s, const QString& name) {
-    if (auto* label = find<QLabel>(s, name)) return label->text();
-    return find<QPlainTextEdit>(s, name)->toPlainText();
-}
-bool shown(screen& s, const QString& name) { return !find<QWidget>(s, name)->isHidden(); }
-QString box(int k) { return QStringLiteral("abox(%1)").arg(k); }
-QString mark(int k) { return QStringLiteral("Qchoice(%1)").arg(k); }
-
-}  // namespace
-
 class tst_quest : public QObject {
     Q_OBJECT
 
@@ -59,6 +26,7 @@ private slots:
     void controls_stand_at_their_places_data();
     void controls_stand_at_their_places();
     void load_clears_the_boxes_and_hides_the_gauge();
+    void answer_marks_paint_the_window_colour();
     void first_display_shows_position_and_choices();
     void five_choice_question_hides_choice_six();
     void unshuffled_choices_are_arranged_in_bank_order();
@@ -184,6 +152,22 @@ void tst_quest::load_clears_the_boxes_and_hides_the_gauge() {
              QRectF(QPointF(8640, 1080), QPointF(8640, 5280)));
 }
 
+void tst_quest::answer_marks_paint_the_window_colour() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    QWidget& window = p->quest().window();
+    const QImage picture = window.grab().toImage();
+    const QColor window_colour = window.palette().color(QPalette::Base);
+    auto painted = [&](const QString& name, QPoint at) {
+        return picture.pixelColor(find<QWidget>(p->quest(), name)->mapTo(&window, at));
+    };
+    const QWidget* mark_a = find<QWidget>(p->quest(), mark(1));
+    // Beside the letter, inside the check box; the answer box's own text area; the window between rows.
+    QCOMPARE(painted(mark(1), QPoint(mark_a->width() - 2, 2)), window_colour);
+    QCOMPARE(painted(box(1), QPoint(2, 2)), window_colour);
+    QCOMPARE(painted(mark(1), QPoint(2, mark_a->height() + 5)), window_colour);
+}
+
 void tst_quest::first_display_shows_position_and_choices() {
     test_program p;
     start_run(p, {.quiz = 3});
@@ -222,10 +206,15 @@ void tst_quest::five_choice_question_hides_choice_six() {
 
 void tst_quest::unshuffled_choices_are_arranged_in_bank_order() {
     test_program p;
-    start_run(p, {.quiz = 2});
+    question_record before;
+    start_run(p, {.quiz = 2}, [&] { before = p->bank.slot(2); });
     const question_record& slot = p->bank.slot(2);
     QCOMPARE(slot.choices_arranged, 1);
-    for (int k = 1; k <= 6; ++k) QCOMPARE(text_of(p->quest(), box(k)), slot.choice_text[k]);
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(text_of(p->quest(), box(k)), before.choice_text[k]);
+        QCOMPARE(slot.choice_text[k], before.choice_text[k]);
+        QCOMPARE(slot.choice_correct[k], before.choice_correct[k]);
+    }
 }
 
 void tst_quest::shuffled_arrangement_is_kept_on_a_second_display() {
@@ -255,15 +244,18 @@ void tst_quest::shuffled_arrangement_is_kept_on_a_second_display() {
         QCOMPARE(slot.choice_correct[k], bank_flags[from - 1]);  // flags move with their texts
     }
     QCOMPARE(find<QCheckBox>(q, mark(1))->text(), QStringLiteral("A."));
+    // Position 1 is judged with B ticked; the tick made on position 2 is
+    // thrown away by BACK, and position 1 comes back with its stored mark.
     find<QCheckBox>(q, mark(2))->setChecked(true);
-    p->bank.slot(1).choice_marked[4] = 1;  // as a judging would have stored it
     p.random().values = {0.0f};
     QTest::mouseClick(find<QPushButton>(q, QStringLiteral("NextButton")), Qt::LeftButton);
+    find<QCheckBox>(q, mark(3))->setChecked(true);
     QTest::mouseClick(find<QPushButton>(q, QStringLiteral("backbutton")), Qt::LeftButton);
     QCOMPARE(p->quiz.question_counter, 1);
     for (int k = 1; k <= 6; ++k) QCOMPARE(text_of(q, box(k)), bank_order[order[static_cast<std::size_t>(k - 1)] - 1]);
-    QVERIFY(!find<QCheckBox>(q, mark(2))->isChecked());  // unsaved tick gone
-    QVERIFY(find<QCheckBox>(q, mark(4))->isChecked());   // stored mark shown
+    QVERIFY(find<QCheckBox>(q, mark(2))->isChecked());
+    QVERIFY(!find<QCheckBox>(q, mark(3))->isChecked());
+    QCOMPARE(p->bank.slot(5).choice_marked[3], 0);  // position 2 (slot 5) was never judged
 }
 
 void tst_quest::typed_answer_question_has_its_presentation() {
@@ -302,11 +294,12 @@ void tst_quest::enter_in_an_answer_box_acts_as_next() {
     screen& q = p->quest();
     auto* answer = find<QPlainTextEdit>(q, box(1));
     QTest::keyClicks(answer, QStringLiteral("udp"));
-    QCOMPARE(answer->toPlainText(), QStringLiteral("udp"));
     QTest::keyClick(answer, Qt::Key_Return);
     QCOMPARE(p->quiz.question_counter, 2);
+    QCOMPARE(p->bank.slot(1).typed_answer, QStringLiteral("udp"));  // judged as typed, no line break added
     QTest::keyClick(find<QPlainTextEdit>(q, box(3)), Qt::Key_Enter);
     QCOMPARE(p->quiz.question_counter, 3);
+    QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);  // position 2 judged (nothing ticked)
     QVERIFY(!text_of(q, box(3)).contains(u'\n'));
 }
 

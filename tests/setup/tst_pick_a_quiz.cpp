@@ -246,20 +246,21 @@ void tst_pick_a_quiz::stored_values_are_outside_input_data() {
     QTest::addColumn<QString>("minutes");    // stored minutes
     QTest::addColumn<int>("expected_flag");  // -1: every box keeps its initial value
     QTest::addColumn<QString>("expected_minutes");
-    QTest::addRow("saved values apply") << "saved" << " 0" << " 45.5" << 0 << "45.5";
-    QTest::addRow("missing marker ignores the rest") << "" << " 0" << " 45" << -1 << "30";
-    QTest::addRow("marker with a trailing blank") << "saved " << " 0" << " 45" << -1 << "30";
-    QTest::addRow("marker in capitals") << "Saved" << " 0" << " 45" << -1 << "30";
-    QTest::addRow("empty values read as 0") << "saved" << "" << "" << 0 << "0";
-    QTest::addRow("letters read as 0") << "saved" << "abc" << "abc" << 0 << "0";
-    QTest::addRow("flag 2 keeps the boxes") << "saved" << " 2" << " 30" << -1 << "30";
-    QTest::addRow("flag -1 keeps the boxes") << "saved" << "-1" << "-1" << -1 << "-1";
-    QTest::addRow("a half rounds to even 0") << "saved" << " .5" << " 10" << 0 << "10";
-    QTest::addRow("beyond a double keeps the minutes") << "saved" << " 1e999" << " 1e999" << -1 << "30";
-    QTest::addRow("beyond 16 bits shows the number") << "saved" << " 70000" << " 70000" << -1 << "70000";
-    QTest::addRow("thousands of characters") << "saved" << QString(5000, u'7') << QString(5000, u'7') << -1 << "30";
-    QTest::addRow("thousands of letters") << "saved" << QString(5000, u'x') << QString(5000, u'x') << 0 << "0";
-    QTest::addRow("ticked as stored") << "saved" << " 1" << " 30" << 1 << "30";
+    QTest::addColumn<int>("quiz_flag");      // answer_when_wrong_on after the load
+    QTest::addRow("saved values apply") << "saved" << " 0" << " 45.5" << 0 << "45.5" << 0;
+    QTest::addRow("missing marker ignores the rest") << "" << " 1" << " 45" << -1 << "30" << 1;
+    QTest::addRow("marker with a trailing blank") << "saved " << " 0" << " 45" << -1 << "30" << 0;
+    QTest::addRow("marker in capitals") << "Saved" << " 0" << " 45" << -1 << "30" << 0;
+    QTest::addRow("empty values read as 0") << "saved" << "" << "" << 0 << "0" << 0;
+    QTest::addRow("letters read as 0") << "saved" << "abc" << "abc" << 0 << "0" << 0;
+    QTest::addRow("flag 2 keeps the boxes") << "saved" << " 2" << " 30" << -1 << "30" << 0;
+    QTest::addRow("flag -1 keeps the boxes") << "saved" << "-1" << "-1" << -1 << "-1" << 0;
+    QTest::addRow("a half rounds to even 0") << "saved" << " .5" << " 10" << 0 << "10" << 0;
+    QTest::addRow("beyond a double keeps the minutes") << "saved" << " 1e999" << " 1e999" << -1 << "30" << 0;
+    QTest::addRow("beyond 16 bits shows the number") << "saved" << " 70000" << " 70000" << -1 << "70000" << 0;
+    QTest::addRow("thousands of characters") << "saved" << QString(5000, u'7') << QString(5000, u'7') << -1 << "30" << 0;
+    QTest::addRow("thousands of letters") << "saved" << QString(5000, u'x') << QString(5000, u'x') << 0 << "0" << 0;
+    QTest::addRow("ticked as stored") << "saved" << " 1" << " 30" << 1 << "30" << 1;
 }
 // clang-format on
 
@@ -269,6 +270,7 @@ void tst_pick_a_quiz::stored_values_are_outside_input() {
     QFETCH(QString, minutes);
     QFETCH(int, expected_flag);
     QFETCH(QString, expected_minutes);
+    QFETCH(int, quiz_flag);
     test_program p;
     using namespace saved_options;
     if (!marker.isEmpty()) p.settings().write(section, marker_key, marker);
@@ -292,7 +294,7 @@ void tst_pick_a_quiz::stored_values_are_outside_input() {
         QCOMPARE(v.ticked(b.name), expected_flag == -1 ? b.initial : expected_flag == 1);
     }
     QCOMPARE(v.minutes_shown(), v.ticked("timeron"));
-    QVERIFY(p->quiz.answer_when_wrong_on == 0 || p->quiz.answer_when_wrong_on == 1);
+    QCOMPARE(p->quiz.answer_when_wrong_on, quiz_flag);
 }
 
 void tst_pick_a_quiz::minutes_without_a_number_save_as_initial_value() {

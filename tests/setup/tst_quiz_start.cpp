@@ -3,6 +3,7 @@
 #include "setup/pick_a_quiz.h"
 #include "setup/quiz_start_rules.h"
 #include "shell/welcome.h"
+#include "support/modal_answerer.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 
@@ -70,6 +71,8 @@ void tst_quiz_start::time_limit_from_minutes_text_data() {
     QTest::addRow("beyond 16 bits gives it") << "70000" << 546;
     QTest::addRow("beyond a double gives it") << "1e999" << 546;
     QTest::addRow("hugely negative gives 1") << "-70000" << 1;
+    QTest::addRow("negative beyond a double gives 1") << "-1e999" << 1;
+    QTest::addRow("negative beyond a double, blanks first") << " \t- 1e999" << 1;
 }
 
 void tst_quiz_start::time_limit_from_minutes_text() {
@@ -156,6 +159,7 @@ void tst_quiz_start::unshuffled_quiz_2_asks_every_fourth_slot() {
     open_options(p);
     choose(p, 2, false);
     start(p);
+    modal_answerer answers;
     QPushButton* next = find<QPushButton>(p->quest(), QStringLiteral("NextButton"));
     for (int n = 1; n <= 56; ++n) {
         QCOMPARE(int(p->quiz.current_index), (n - 1) * 4 + 2);
@@ -186,7 +190,10 @@ void tst_quiz_start::options_changed_later_leave_the_run_alone() {
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("backb"))->setChecked(false);
     QCOMPARE(p->quiz.answer_when_wrong_on, 1);
     QCOMPARE(p->quiz.back_button_on, 1);
+    modal_answerer answers;
     QTest::mouseClick(find<QPushButton>(p->quest(), QStringLiteral("NextButton")), Qt::LeftButton);
+    QCOMPARE(answers.count(), 1);  // the wrong answer is still explained
+    QCOMPARE(answers.last().window, QStringLiteral("theanswer"));
     QVERIFY(!find<QPushButton>(p->quest(), QStringLiteral("backbutton"))->isHidden());
 }
 

@@ -62,7 +62,7 @@ void tst_welcome::load_fills_bank_and_screen() {
     QCOMPARE(p->bank.slot(1).question_id, 1);
     QCOMPARE(p->bank.slot(300).question_id, 300);
     QCOMPARE(p->bank.slot(301).question_id, 0);
-    QCOMPARE(p->bank.questions_per_quiz, std::int16_t(p->bank.total_questions / 4));
+    QCOMPARE(p->bank.questions_per_quiz, 56);
     QCOMPARE(w.size(), QSize(613, 403));
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// The live score: a recount over the whole run after every judging, the
+// score and percentage texts, and the height of the red bar that covers the
+// share of wrong answers.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace mireltest {
+
+class question_bank;
+struct quiz_state;
+
+struct run_tally {
+    int right = 0;
+    int wrong = 0;
+    int judged() const { return right + wrong; }
+};
+
+// Counts positions 1 to questions_per_quiz of the run whose slot is judged
+// right or wrong (questions not yet judged count in neither).
+run_tally tally_run(const question_bank& bank, const quiz_state& quiz);
+
+// " 3/ 4": right, "/", right + wrong, each with its sign position.
+QString score_text(const run_tally& tally);
+
+// Whole percent of `part` in `whole` (whole >= 1): the division first, in
+// double precision, then times 100, the fraction dropped (29 of 50 -> 57).
+int whole_percent(int part, int whole);
+
+// " 75%".
+QString percent_text(int percent);
+
+// Height of the red bar over the navy box, in twips: the box's height times
+// the share of wrong answers, computed in double and kept in single precision.
+float wrong_share_height(double box_height_twips, const run_tally& tally);
+
+// A bar lower than this is hidden.
+inline constexpr float smallest_visible_bar_twips = 20.0f;
+
+}  // namespace mireltest

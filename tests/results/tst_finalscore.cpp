@@ -1,0 +1,254 @@
+// The results screen and the review list, opened as the end of a run opens
+// them.
+#include "bank/question_bank.h"
+#include "results/finalscore.h"
+#include "run/quest.h"
+#include "shell/twips.h"
+#include "shell/welcome.h"
+#include "support/modal_answerer.h"
+#include "support/run_driver.h"
+#include "support/test_main.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+// A run of quiz 1 in bank order whose positions were judged as given
+// ('r' right, 'w' wrong, anything else never judged), ended by "Quit Test".
+void end_run_with(test_program& p, const QString& verdicts, const std::function<void()>& adjust_bank = {}) {
+    start_run(p, {.quiz = 1}, adjust_bank);
+    int right = 0;
+    for (int n = 1; n <= 56; ++n) {
+        const QChar v = n <= verdicts.size() ? verdicts[n - 1] : QChar(u'-');
+        p->bank.slot(slot_of_question(1, n)).answer_status = v == u'r'   ? answer_state::right
+                                                             : v == u'w' ? answer_state::wrong
+                                                                         : answer_state::in_run;
+        if (v == u'r') ++right;
+    }
+    p->quiz.right_answers = static_cast<std::int16_t>(right);
+    click(p->quest(), QStringLiteral("quitquiz"));
+}
+
+QListWidget* list(test_program& p) { return find<QListWidget>(p->finalscore(), QStringLiteral("List1")); }
+
+QStringList positions_listed(test_program& p) {
+    QStringList positions;
+    for (int i = 0; i < list(p)->count(); ++i)
+        positions << list(p)->item(i)->data(Qt::UserRole).toString().section(u'.', 0, 0);
+    return positions;
+}
+
+void choose_filter(test_program& p, int k) { click(p->finalscore(), QStringLiteral("whichq(%1)").arg(k)); }
+
+// The colour the window paints at a point of a control, in its own pixels.
+QColor painted(test_program& p, const QString& name, QPoint at) {
+    QWidget& window = p->finalscore().window();
+    const QWidget* control = find<QWidget>(p->finalscore(), name);
+    return window.grab().toImage().pixelColor(control->mapTo(&window, at));
+}
+
+}  // namespace
+
+class tst_finalscore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_stand_at_their_places_data();
+    void controls_stand_at_their_places();
+    void figures_bar_and_verdict_data();
+    void figures_bar_and_verdict();
+    void review_filters_list_positions_of_the_run();
+    void show_the_question_needs_a_selection();
+    void reopened_question_shows_its_own_verdict_and_order();
+    void quit_to_menu_loads_the_start_up_screen_afresh();
+};
+
+void tst_finalscore::controls_stand_at_their_places_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");  // 0: the window's font; MS Sans Serif bold otherwise
+    QTest::addRow("verdict") << "Label4" << QRect(480, 0, 7815, 375) << "" << 13.5;
+    QTest::addRow("red bar") << "total_score" << QRect(120, 480, 9015, 495) << "" << 0.0;
+    QTest::addRow("right caption") << "Label1" << QRect(360, 1080, 2500, 300) << "Total Right:" << 12.0;
+    QTest::addRow("right count") << "rig" << QRect(3000, 1080, 975, 375) << "" << 13.5;
+    QTest::addRow("questions caption") << "Label2" << QRect(360, 1560, 2500, 300) << "Total Questions:" << 12.0;
+    QTest::addRow("questions") << "tot" << QRect(3000, 1560, 975, 375) << "" << 13.5;
+    QTest::addRow("score caption") << "Label3" << QRect(360, 2040, 2500, 300) << "Your Score:" << 12.0;
+    QTest::addRow("percent") << "per" << QRect(3000, 2040, 975, 375) << "" << 13.5;
+    QTest::addRow("wrong filter") << "whichq(0)" << QRect(360, 2760, 1815, 255) << "Wrong Questions" << 0.0;
+    QTest::addRow("all filter") << "whichq(1)" << QRect(3720, 2760, 1815, 255) << "All Questions" << 0.0;
+    QTest::addRow("right filter") << "whichq(2)" << QRect(6960, 2760, 1815, 255) << "Right Questions" << 0.0;
+    QTest::addRow("list") << "List1" << QRect(120, 3120, 9015, 2790) << "" << 0.0;
+    QTest::addRow("hint") << "Label5" << QRect(240, 6000, 3135, 375) << "Double Click to view the question." << 0.0;
+    QTest::addRow("show") << "cmdviewquest" << QRect(5400, 6000, 2055, 375) << "Show the Question" << 0.0;
+    QTest::addRow("menu") << "Command1" << QRect(7680, 6000, 1335, 375) << "Quit to MENU" << 0.0;
+}
+
+void tst_finalscore::controls_stand_at_their_places() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    test_program p;
+    end_run_with(p, QString());
+    auto* control = find<QWidget>(p->finalscore(), name);
+    QCOMPARE(control->geometry(), twips_rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QVERIFY(control->isVisible());
+    if (points > 0) {
+        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control->font().pointSizeF(), points);
+        QVERIFY(control->font().bold());
+    }
+    if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty()) {
+        QCOMPARE(label->text(), text);
+        if (name.startsWith(QStringLiteral("Label")) && name != QStringLiteral("Label5"))
+            QVERIFY(label->alignment() & Qt::AlignRight);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), text);
+    QWidget& window = p->finalscore().window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Test Results"));
+    QCOMPARE(window.size(), QSize(twips_to_pixels(9165), twips_to_pixels(6480)));
+    QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+void tst_finalscore::figures_bar_and_verdict_data() {
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("per");
+    QTest::addColumn<QString>("verdict");
+    const QString again = QStringLiteral("Take this test until you get 100%");
+    QTest::addRow("all 56 right") << 56 << " 100%"
+                                  << "Congratulations, try a different test";
+    QTest::addRow("55 of 56 is cut to 98") << 55 << " 98%" << again;
+    QTest::addRow("28 of 56 is half") << 28 << " 50%" << again;
+    QTest::addRow("none right") << 0 << " 0%" << again;
+}
+
+void tst_finalscore::figures_bar_and_verdict() {
+    QFETCH(int, right);
+    QFETCH(QString, per);
+    QFETCH(QString, verdict);
+    test_program p;
+    end_run_with(p, QString(right, u'r'));
+    screen& results = p->finalscore();
+    QCOMPARE(text_of(results, QStringLiteral("rig")), QStringLiteral(" %1").arg(right));
+    QCOMPARE(text_of(results, QStringLiteral("tot")), QStringLiteral(" 56"));
+    QCOMPARE(text_of(results, QStringLiteral("per")), per);
+    QCOMPARE(text_of(results, QStringLiteral("Label4")), verdict);
+    // The dark-blue bar starts 120 twips left of the red bar's edge.
+    auto* blue = find<QWidget>(results, QStringLiteral("right_score"));
+    auto* red = find<QWidget>(results, QStringLiteral("total_score"));
+    QCOMPARE(blue->parentWidget(), red);
+    QCOMPARE(blue->pos(), QPoint(twips_to_pixels(-120), 0));
+    const int percent = per.trimmed().chopped(1).toInt();
+    QCOMPARE(blue->width(), twips_to_pixels(9015 * (percent / 100.0)));
+    // What the user sees: blue on the left once anything is right, red at the right end always.
+    const QColor dark_blue(0, 0, 192), full_red(255, 0, 0);
+    QCOMPARE(painted(p, QStringLiteral("total_score"), QPoint(2, 10)), right > 0 ? dark_blue : full_red);
+    QCOMPARE(painted(p, QStringLiteral("total_score"), QPoint(red->width() - 2, 10)), full_red);
+}
+
+void tst_finalscore::review_filters_list_positions_of_the_run() {
+    test_program p;
+    // Position 2 has a question of two lines; it must be listed whole.
+    end_run_with(p, QStringLiteral("rw-rw---w"),
+                 [&] { p->bank.slot(5).question_text = QStringLiteral("Given this line:\r\nwhich is the second?"); });
+    QVERIFY(find<QRadioButton>(p->finalscore(), QStringLiteral("whichq(1)"))->isChecked());
+    QCOMPARE(list(p)->count(), 56);
+    QCOMPARE(list(p)->item(6)->data(Qt::UserRole).toString(),
+             QStringLiteral(" 7.)   ") + p->bank.slot(slot_of_question(1, 7)).question_text);
+    QCOMPARE(list(p)->item(1)->data(Qt::UserRole).toString(),
+             QStringLiteral(" 2.)   Given this line:\r\nwhich is the second?"));
+    choose_filter(p, 0);
+    QCOMPARE(positions_listed(p), (QStringList{" 2", " 5", " 9"}));
+    choose_filter(p, 2);
+    QCOMPARE(positions_listed(p), (QStringList{" 1", " 4"}));
+    list(p)->setCurrentRow(1);
+    choose_filter(p, 1);
+    QCOMPARE(list(p)->count(), 56);
+    QVERIFY(list(p)->selectedItems().isEmpty());
+}
+
+void tst_finalscore::show_the_question_needs_a_selection() {
+    test_program p;
+    end_run_with(p, QString(56, u'r'));
+    choose_filter(p, 0);  // every answer right: nothing is wrong
+    QCOMPARE(list(p)->count(), 0);
+    modal_answerer answers;
+    click(p->finalscore(), QStringLiteral("cmdviewquest"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QStringLiteral("You must select a question"));
+    QCOMPARE(answers.last().title, QStringLiteral("mireltest"));
+    QVERIFY(!p->theanswer().is_loaded());
+}
+
+void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
+    test_program p;
+    // Random questions and answers; every draw .7, so the orders are shuffled.
+    start_run(p, {.quiz = 2, .random_questions = true, .random_answers = true}, [&] {
+        p.random().values = {0.7f, 0.2f, 0.9f, 0.4f};
+    });
+    question_record shown_5th;
+    for (int n = 1; n <= 7; ++n) {
+        if (n == 5) shown_5th = p->quiz.current_question;
+        if (n == 5) tick(p, correct_letters(p));
+        click(p->quest(), QStringLiteral("NextButton"));  // all others wrong, the last judged included
+    }
+    QCOMPARE(p->quiz.answer_outcome, 99);
+    click(p->quest(), QStringLiteral("quitquiz"));
+    choose_filter(p, 2);
+    QCOMPARE(positions_listed(p), QStringList{" 5"});
+    modal_answerer answers;
+    QListWidgetItem* item = list(p)->item(0);
+    const QRect place = list(p)->visualItemRect(item);
+    QTest::mouseClick(list(p)->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(list(p)->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(answers.count(), 1);
+    const QString text = answers.last().text;
+    QVERIFY(text.startsWith(QStringLiteral("Great Job.\nThe answer(s): ")));
+    QVERIFY(text.contains(QString(shown_5th.question_text).replace(u'\r', QString())));
+    for (int k = 1; k <= 6; ++k)
+        if (!shown_5th.choice_text[k].trimmed().isEmpty())
+            QVERIFY(text.contains(QChar(u'A' + k - 1) + QStringLiteral(".)  ") + shown_5th.choice_text[k]));
+    QVERIFY(p->finalscore().window().isVisible());
+    QCOMPARE(list(p)->selectedItems().size(), 1);  // the list and selection stay
+    // A never-judged position reopens as not right.
+    choose_filter(p, 1);
+    list(p)->setCurrentRow(9);
+    click(p->finalscore(), QStringLiteral("cmdviewquest"));
+    QCOMPARE(answers.count(), 2);
+    QVERIFY(answers.last().text.startsWith(QStringLiteral("Incorrect.\nThe correct answer(s): ")));
+}
+
+void tst_finalscore::quit_to_menu_loads_the_start_up_screen_afresh() {
+    test_program p;
+    question_record content;
+    start_run(p, {.quiz = 1, .random_answers = true}, [&] {
+        content = p->bank.slot(1);
+        p.random().values = {0.9f};
+    });
+    QVERIFY(p->bank.slot(1).choice_text != content.choice_text);  // shuffled into the slot
+    click(p->quest(), QStringLiteral("NextButton"));
+    click(p->quest(), QStringLiteral("quitquiz"));
+    click(p->finalscore(), QStringLiteral("Command1"));
+    QVERIFY(p->welcome().window().isVisible());
+    QCOMPARE(p->bank.slot(1).choice_text, content.choice_text);  // filled again
+    QVERIFY(!p->quest().is_loaded());
+    QVERIFY(p->finalscore().is_loaded());
+    QVERIFY(p->finalscore().window().isHidden());
+    QCOMPARE(p.end_calls(), 0);
+    click(p->welcome(), QStringLiteral("Start_Quiz"));
+    QCOMPARE(p->bank.slot(1).answer_status, answer_state::none);
+    QCOMPARE(p->bank.slot(1).choices_arranged, 0);
+    QVERIFY(p->pick_a_quiz().window().isVisible());
+}
+
+MIRELTEST_TEST_MAIN(tst_finalscore)
+#include "tst_finalscore.moc"

@@ -1,0 +1,287 @@
+// Moving through a run on the question screen: NEXT judges and scores, BACK
+// never judges, "Quit Test" ends at once; the answer window and the clue.
+#include "bank/question_bank.h"
+#include "results/finalscore.h"
+#include "run/quest.h"
+#include "run/the_answer.h"
+#include "shell/twips.h"
+#include "support/modal_answerer.h"
+#include "support/run_driver.h"
+#include "support/test_main.h"
+#include "viewers/exhibit.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+void next(test_program& p) { click(p->quest(), QStringLiteral("NextButton")); }
+void back(test_program& p) { click(p->quest(), QStringLiteral("backbutton")); }
+
+// Slot of run position n (random questions off): quiz q, question n.
+int slot_at(int quiz, int n) { return slot_of_question(quiz, n); }
+
+}  // namespace
+
+class tst_navigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void next_judges_stores_and_scores();
+    void answer_window_opens_as_the_options_say_data();
+    void answer_window_opens_as_the_options_say();
+    void answer_window_is_modal_centred_and_closes_from_the_keyboard();
+    void rejudging_after_back_counts_once();
+    void back_from_position_3_throws_its_ticks_away();
+    void back_at_position_1_restores_stored_marks();
+    void gauge_follows_the_wrong_share();
+    void alt_n_acts_as_next();
+    void next_and_back_close_an_open_exhibit();
+    void quit_at_position_1_scores_nothing();
+    void next_on_the_last_position_ends_the_run();
+    void clue_box_shows_the_clue_as_written();
+};
+
+void tst_navigation::next_judges_stores_and_scores() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    tick(p, correct_letters(p));
+    next(p);
+    QCOMPARE(p->bank.slot(1).answer_status, answer_state::right);
+    QCOMPARE(p->quiz.answer_outcome, 1);
+    for (int k = 1; k <= 6; ++k) QCOMPARE(p->bank.slot(1).choice_marked[k], p->bank.slot(1).choice_correct[k]);
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
+    QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 100%"));
+    next(p);  // nothing ticked: wrong, never demanded
+    QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);
+    QCOMPARE(p->quiz.answer_outcome, 99);
+    QCOMPARE(p->quiz.right_answers, 1);
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 2"));
+    QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 50%"));
+}
+
+void tst_navigation::answer_window_opens_as_the_options_say_data() {
+    QTest::addColumn<bool>("when_right");
+    QTest::addColumn<bool>("when_wrong");
+    QTest::addColumn<bool>("answer_right");
+    QTest::addColumn<QString>("opens_with");  // empty: no answer window
+    QTest::addRow("wrong only, answered right") << false << true << true << "";
+    QTest::addRow("wrong only, answered wrong") << false << true << false << "Incorrect.";
+    QTest::addRow("right only, answered right") << true << false << true << "Great Job.";
+    QTest::addRow("right only, answered wrong") << true << false << false << "";
+}
+
+void tst_navigation::answer_window_opens_as_the_options_say() {
+    QFETCH(bool, when_right);
+    QFETCH(bool, when_wrong);
+    QFETCH(bool, answer_right);
+    QFETCH(QString, opens_with);
+    test_program p;
+    start_run(p, {.quiz = 2, .answer_when_wrong = when_wrong, .answer_when_right = when_right});
+    if (answer_right) tick(p, correct_letters(p));
+    // While the window is open the verdict is not stored yet and the score
+    // is not recounted: both come after it closes.
+    std::int16_t status_while_open = -1;
+    QString score_while_open;
+    modal_answerer answers([&](QWidget&) {
+        status_while_open = p->bank.slot(2).answer_status;
+        score_while_open = text_of(p->quest(), QStringLiteral("score"));
+    });
+    next(p);
+    QCOMPARE(answers.count(), opens_with.isEmpty() ? 0 : 1);
+    if (!opens_with.isEmpty()) {
+        QCOMPARE(answers.last().title, QStringLiteral("The Answer"));
+        QVERIFY(answers.last().text.startsWith(opens_with));
+        QCOMPARE(status_while_open, answer_state::in_run);
+        QVERIFY(score_while_open.isEmpty());
+    }
+    QVERIFY(!p->theanswer().is_loaded());
+    QCOMPARE(p->quiz.question_counter, 2);
+    QCOMPARE(p->bank.slot(2).answer_status, answer_right ? answer_state::right : answer_state::wrong);
+}
+
+void tst_navigation::answer_window_is_modal_centred_and_closes_from_the_keyboard() {
+    test_program p;
+    start_run(p, {.quiz = 1, .random_answers = true, .answer_when_wrong = true}, [&] {
+        p.random().values = {0.9f, 0.1f, 0.5f};
+    });
+    const question_record shown_question = p->quiz.current_question;  // choices as the user sees them
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        modal_answerer answers([&](QWidget& window) {
+            QCOMPARE(window.objectName(), QStringLiteral("theanswer"));
+            QVERIFY(qobject_cast<QDialog*>(&window)->isModal());
+            const QRect display = QGuiApplication::primaryScreen()->geometry();
+            // Centred before it is shown, when the frame's width is not known yet.
+            QVERIFY(qAbs(window.frameGeometry().center().x() - display.center().x()) <= 3);
+            QVERIFY(qAbs(window.frameGeometry().center().y() - display.center().y()) <= 3);
+            auto* answer = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+            QCOMPARE(answer->font().family(), QStringLiteral("Courier New"));
+            QCOMPARE(answer->font().pointSizeF(), 9.0);
+            answer->setFocus();  // clicking into the text hands the focus on to "Close"
+            QCOMPARE(window.focusWidget(), window.findChild<QWidget*>(QStringLiteral("Closeb")));
+            QTest::keyClick(window.focusWidget(), key);
+            QVERIFY(window.isHidden());
+        });
+        back(p);  // position 1 again, then judged (nothing ticked) by NEXT
+        next(p);
+        QCOMPARE(answers.count(), 1);
+        QVERIFY(answers.last().text.contains(QStringLiteral("A.)  ") + shown_question.choice_text[1]));
+        QVERIFY(!p->theanswer().is_loaded());
+    }
+}
+
+void tst_navigation::rejudging_after_back_counts_once() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    tick(p, correct_letters(p));
+    next(p);
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
+    back(p);
+    QCOMPARE(p->quiz.question_counter, 1);
+    tick(p, QString());
+    next(p);
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 0/ 1"));
+    QCOMPARE(p->quiz.right_answers, 0);
+}
+
+void tst_navigation::back_from_position_3_throws_its_ticks_away() {
+    test_program p;
+    start_run(p, {.quiz = 3});
+    tick(p, QStringLiteral("A"));
+    next(p);
+    tick(p, QStringLiteral("BC"));
+    next(p);
+    tick(p, QStringLiteral("D"));  // never judged
+    back(p);
+    QCOMPARE(p->quiz.question_counter, 2);
+    QCOMPARE(p->quiz.current_index, slot_at(3, 2));
+    QVERIFY(find<QCheckBox>(p->quest(), mark(2))->isChecked());
+    QVERIFY(find<QCheckBox>(p->quest(), mark(3))->isChecked());
+    QVERIFY(!find<QCheckBox>(p->quest(), mark(1))->isChecked());
+    next(p);  // position 2 judged again with its stored marks, position 3 shown unticked
+    QCOMPARE(p->quiz.question_counter, 3);
+    QCOMPARE(p->bank.slot(slot_at(3, 3)).answer_status, answer_state::in_run);
+    for (int k = 1; k <= 6; ++k) QVERIFY(!find<QCheckBox>(p->quest(), mark(k))->isChecked());
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")).right(2), QStringLiteral(" 2"));  // 2 judged
+}
+
+void tst_navigation::back_at_position_1_restores_stored_marks() {
+    test_program p;
+    start_run(p, {.quiz = 4});
+    tick(p, QStringLiteral("AB"));
+    back(p);
+    QCOMPARE(p->quiz.question_counter, 1);
+    QCOMPARE(p->quiz.current_index, 4);
+    QVERIFY(!find<QCheckBox>(p->quest(), mark(1))->isChecked());
+    QCOMPARE(p->bank.slot(4).answer_status, answer_state::in_run);
+}
+
+void tst_navigation::gauge_follows_the_wrong_share() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    QWidget* gauge = find<QWidget>(p->quest(), QStringLiteral("the_gauge"));
+    QWidget* box = find<QWidget>(p->quest(), QStringLiteral("Gauge1"));
+    tick(p, correct_letters(p));
+    next(p);
+    QCOMPARE(gauge->height(), 0);  // all right: no red at all
+    next(p);                       // 1 of 2 right: the upper half is red
+    QVERIFY(!gauge->isHidden());
+    QCOMPARE(gauge->geometry().top(), box->geometry().top());
+    QCOMPARE(gauge->height(), twips_to_pixels(1815 / 2.0));
+    QCOMPARE(gauge->palette().color(QPalette::Window), QColor(255, 0, 0));
+    for (int n = 3; n <= 5; ++n) next(p);  // 1 of 5 right
+    QCOMPARE(gauge->height(), twips_to_pixels(1815 * 4 / 5.0));
+}
+
+void tst_navigation::alt_n_acts_as_next() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    p->quest().window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p->quest().window()));
+    QTest::keyClick(&p->quest().window(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(p->quiz.question_counter, 2);  // a shortcut clicks the button after a short press animation
+    QCOMPARE(p->bank.slot(1).answer_status, answer_state::wrong);
+}
+
+void tst_navigation::next_and_back_close_an_open_exhibit() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    p->exhibit().show();
+    next(p);
+    QVERIFY(!p->exhibit().is_loaded());
+    p->exhibit().show();
+    back(p);
+    QVERIFY(!p->exhibit().is_loaded());
+}
+
+void tst_navigation::quit_at_position_1_scores_nothing() {
+    test_program p;
+    start_run(p, {.quiz = 2});
+    tick(p, correct_letters(p));  // not judged: quitting judges nothing
+    click(p->quest(), QStringLiteral("quitquiz"));
+    QCOMPARE(p->quiz.question_counter, 56);
+    QCOMPARE(p->bank.slot(2).answer_status, answer_state::in_run);
+    QVERIFY(p->finalscore().window().isVisible());
+    QCOMPARE(text_of(p->finalscore(), QStringLiteral("rig")), QStringLiteral(" 0"));
+    QCOMPARE(text_of(p->finalscore(), QStringLiteral("tot")), QStringLiteral(" 56"));
+    // The end of the run leaves the question screen loaded again, hidden;
+    // the options and start-up screens went with the chain.
+    QVERIFY(p->quest().is_loaded());
+    QVERIFY(p->quest().window().isHidden());
+    QVERIFY(!p->pick_a_quiz().is_loaded());
+    QVERIFY(!p->welcome().is_loaded());
+}
+
+void tst_navigation::next_on_the_last_position_ends_the_run() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    for (int n = 1; n < 56; ++n) next(p);
+    QVERIFY(!p->finalscore().is_loaded());
+    tick(p, correct_letters(p));
+    next(p);
+    QCOMPARE(p->quiz.question_counter, 56);
+    QCOMPARE(p->bank.slot(slot_at(1, 56)).answer_status, answer_state::right);
+    QCOMPARE(p->quiz.right_answers, 1);
+    QVERIFY(p->finalscore().window().isVisible());
+    QVERIFY(p->quest().window().isHidden());
+    QCOMPARE(p.end_calls(), 0);
+}
+
+void tst_navigation::clue_box_shows_the_clue_as_written() {
+    test_program p;
+    const QString clue = QStringLiteral("Try show <interface> & compare <b>both</b> ends");
+    start_run(p, {.quiz = 1}, [&] { p->bank.slot(1).clue = clue; });
+    QMessageBox* box = nullptr;
+    int buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    Qt::TextFormat format = Qt::AutoText;
+    modal_answerer answers([&](QWidget& w) {
+        box = qobject_cast<QMessageBox*>(&w);
+        QVERIFY(box);
+        buttons = static_cast<int>(box->findChild<QDialogButtonBox*>()->buttons().size());
+        icon = box->icon();
+        format = box->textFormat();
+    });
+    find<QCheckBox>(p->quest(), mark(2))->setChecked(true);
+    click(p->quest(), QStringLiteral("cluebutton"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QStringLiteral("Clue"));
+    QCOMPARE(answers.last().text, clue);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY(find<QCheckBox>(p->quest(), mark(2))->isChecked());  // the screen keeps its ticks
+    QCOMPARE(p->quiz.question_counter, 1);
+}
+
+MIRELTEST_TEST_MAIN(tst_navigation)
+#include "tst_navigation.moc"

@@ -1,0 +1,56 @@
+#include "support/run_driver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace mireltest::testing {
+
+void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank) {
+    p->start();
+    click(p->welcome(), QStringLiteral("Start_Quiz"));
+    screen& options = p->pick_a_quiz();
+    find<QRadioButton>(options, QStringLiteral("which_quiz(%1)").arg(setup.quiz))->setChecked(true);
+    auto set = [&](const char* name, bool ticked) {
+        find<QCheckBox>(options, QString::fromLatin1(name))->setChecked(ticked);
+    };
+    set("random_questions", setup.random_questions);
+    set("random_answers", setup.random_answers);
+    set("scoregraph", setup.live_scoring);
+    set("backb", setup.back_button);
+    set("answer_when_wrong", setup.answer_when_wrong);
+    set("answer_when_right", setup.answer_when_right);
+    set("timeron", setup.timed);
+    find<QLineEdit>(options, QStringLiteral("timeamount"))->setText(setup.minutes);
+    if (adjust_bank) adjust_bank();
+    click(options, QStringLiteral("Command1"));
+}
+
+void click(screen& s, const QString& name) { QTest::mouseClick(find<QAbstractButton>(s, name), Qt::LeftButton); }
+
+QString text_of(screen& s, const QString& name) {
+    if (auto* label = find<QLabel>(s, name)) return label->text();
+    return find<QPlainTextEdit>(s, name)->toPlainText();
+}
+
+bool shown(screen& s, const QString& name) { return !find<QWidget>(s, name)->isHidden(); }
+
+void tick(test_program& p, const QString& letters) {
+    for (int k = 1; k <= 6; ++k) {
+        auto* box = find<QCheckBox>(p->quest(), mark(k));
+        if (!box->isHidden()) box->setChecked(letters.contains(QChar(u'A' + k - 1)));
+    }
+}
+
+QString correct_letters(test_program& p) {
+    QString letters;
+    for (int k = 1; k <= 6; ++k)
+        if (p->quiz.current_question.choice_correct[k] == 1) letters += QChar(u'A' + k - 1);
+    return letters;
+}
+
+}  // namespace mireltest::testing

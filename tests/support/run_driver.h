@@ -1,0 +1,56 @@
+#pragma once
+// Drives a program as a user would from the start-up screen to a quiz run:
+// "I Agree", the options, "Start the Quiz"; and small look-ups of the
+// screens' controls by name.
+
+#include "results/finalscore.h"
+#include "run/quest.h"
+#include "run/the_answer.h"
+#include "setup/pick_a_quiz.h"
+#include "shell/welcome.h"
+#include "support/test_program.h"
+#include "viewers/diagram.h"
+#include "viewers/exhibit.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace mireltest::testing {
+
+// The options a test run starts with; shuffling and the answer window are off
+// unless asked for.
+struct run_setup {
+    int quiz = 1;
+    bool random_questions = false;
+    bool random_answers = false;
+    bool live_scoring = true;
+    bool back_button = true;
+    bool answer_when_wrong = false;
+    bool answer_when_right = false;
+    bool timed = false;
+    QString minutes = QStringLiteral("30");
+};
+
+// Starts the program, agrees, sets the options and starts the quiz;
+// `adjust_bank` runs just before "Start the Quiz" (after "I Agree" reset the run fields).
+void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {});
+
+// Clicks a button of a screen with the mouse.
+void click(screen& s, const QString& name);
+
+// The text of a label or a text box.
+QString text_of(screen& s, const QString& name);
+// Whether a control is not hidden (its window may be).
+bool shown(screen& s, const QString& name);
+
+inline QString box(int k) { return QStringLiteral("abox(%1)").arg(k); }
+inline QString mark(int k) { return QStringLiteral("Qchoice(%1)").arg(k); }
+
+// Ticks exactly the letters given ("BD") on the question screen.
+void tick(test_program& p, const QString& letters);
+
+// Letters of the correct choices of the question on display, as arranged.
+QString correct_letters(test_program& p);
+
+}  // namespace mireltest::testing
