@@ -6,7 +6,9 @@
 #include "run/judging.h"
 #include "run/scoring.h"
 #include "run/the_answer.h"
+#include "run/time_limit.h"
 #include "setup/pick_a_quiz.h"
+#include "shell/clock.h"
 #include "shell/control_table.h"
 #include "shell/conversions.h"
 #include "shell/message_box.h"
@@ -204,6 +206,7 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     ui_.NextButton = control<QPushButton>(w, QStringLiteral("NextButton"));
     ui_.Timer1 = w.findChild<QTimer*>(QStringLiteral("Timer1"));
     ui_.Timer1->setInterval(2000);
+    QObject::connect(ui_.Timer1, &QTimer::timeout, &w, [this] { on_Timer1_tick(); });
 
     control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
     ui_.Q1->setFocusPolicy(Qt::ClickFocus);
@@ -228,6 +231,7 @@ void quest_screen::on_window_disposed() {
 void quest_screen::on_load() {
     clear_the_boxes();
     ui_.the_gauge->setVisible(false);
+    ui_.Timer1->start();
 }
 
 void quest_screen::clear_the_boxes() {
@@ -331,6 +335,7 @@ void quest_screen::on_NextButton_clicked() {
     close_viewers();
     ui_.NextButton->setFocus();
     check_answer();
+    if (!program_.quiz.run_in_progress) return;  // the time ran out while the answer window was open
     show_quest();
 }
 
@@ -352,12 +357,16 @@ void quest_screen::check_answer() {
         ui_.abox[1]->setFocus();
         quiz.answer_outcome = judge_typed_answer(shown, slot.typed_answer);
     }
+    // The time limit can pass while the answer window is open: the results
+    // are shown then, this screen is gone, and the run judges nothing more.
     if (quiz.answer_outcome == verdict::right) {
         if (quiz.answer_when_right_on == 1) program_.theanswer().show_answer(quiz.answer_outcome);
+        if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::right;
     }
     if (quiz.answer_outcome == verdict::wrong) {
         if (quiz.answer_when_wrong_on == 1) program_.theanswer().show_answer(quiz.answer_outcome);
+        if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::wrong;
     }
     calculate_score();
@@ -394,7 +403,23 @@ void quest_screen::on_cluebutton_clicked() {
     show_message(&window(), program_.quiz.current_question.clue, QStringLiteral("Clue"));
 }
 
+void quest_screen::on_Timer1_tick() {
+    quiz_state& quiz = program_.quiz;
+    if (quiz.timed_test_on != 1 || !quiz.run_in_progress || !quiz.quiz_start_time) return;
+    const std::int64_t elapsed = quiz.quiz_start_time->secsTo(program_.clock().now());
+    const QString text = time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed));
+    if (limit_passed(quiz.time_limit_minutes, elapsed)) {
+        quiz.run_in_progress = false;  // ticks go on while the message is open: it comes once
+        show_message(&window(), QStringLiteral("Time has expired"));
+        program_.finalscore().unload();
+        program_.finalscore().show();
+        return;
+    }
+    window().setWindowTitle(text);
+}
+
 void quest_screen::end_the_test() {
+    program_.quiz.run_in_progress = false;
     --program_.quiz.question_counter;
     program_.finalscore().unload();
     program_.finalscore().show();

@@ -40,6 +40,9 @@ public:
     void on_backbutton_clicked();
     void on_quitquiz_clicked();
     void on_cluebutton_clicked();
+    // Every 2 s: the minutes left in the caption of a timed run, and the end
+    // of the run once its limit has passed.
+    void on_Timer1_tick();
 
     // The controls in creation order: the collection the layout walks.
     const std::vector<QObject*>& controls_in_order() const { return controls_in_order_; }

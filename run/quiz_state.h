@@ -38,6 +38,11 @@ struct quiz_state {
     std::int16_t timed_test_on = 0;
     std::int16_t time_limit_minutes = 0;
     std::optional<QDateTime> quiz_start_time;  // empty until the first start
+    // From "Start the Quiz" until the run ends (last position passed, "Quit
+    // Test", or the time limit). The time check acts only on a run in
+    // progress: the question screen that the end of a run leaves loaded and
+    // hidden keeps ticking, and must not end a run that is already over.
+    bool run_in_progress = false;
 };
 
 }  // namespace mireltest

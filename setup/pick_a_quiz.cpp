@@ -259,6 +259,7 @@ void pick_a_quiz_screen::on_Command1_clicked() {
     quiz.current_index = 0;
     quiz.question_counter = 0;
     quiz.right_answers = 0;
+    quiz.run_in_progress = true;
     quest.show_quest();
     window().unsetCursor();
     hide();

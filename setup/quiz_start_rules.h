@@ -12,13 +12,13 @@ namespace mireltest {
 
 class random_source;
 
-// The longest limit the time check can count: its seconds (minutes * 60)
-// must fit a 16-bit whole number.
-inline constexpr std::int16_t longest_time_limit_minutes = 546;
+// The longest limit a run can have: the largest 16-bit number of minutes
+// (the time check counts its seconds in a wider integer).
+inline constexpr std::int16_t longest_time_limit_minutes = 32767;
 
 // The minutes box read as a number, to the nearest whole minute (a half to
-// the even neighbour), at least 1. A number beyond the longest countable
-// limit, 16-bit range and double range included, gives that longest limit.
+// the even neighbour), at least 1. A number beyond the 16-bit range or a
+// double's gives the longest limit, or 1 minute when it is negative.
 std::int16_t time_limit_from_text(const QString& minutes_text);
 
 // One draw of the run-order shuffle: the whole part of n * r + 1 in single

@@ -66,10 +66,11 @@ void tst_quiz_start::time_limit_from_minutes_text_data() {
     QTest::addRow("negative gives 1") << "-5" << 1;
     QTest::addRow("letters give 1") << "abc" << 1;
     QTest::addRow("empty gives 1") << "" << 1;
-    QTest::addRow("the longest countable limit") << "546" << 546;
-    QTest::addRow("above it gives it") << "600" << 546;
-    QTest::addRow("beyond 16 bits gives it") << "70000" << 546;
-    QTest::addRow("beyond a double gives it") << "1e999" << 546;
+    QTest::addRow("546 minutes") << "546" << 546;
+    QTest::addRow("600 minutes as typed") << "600" << 600;
+    QTest::addRow("the largest 16-bit limit") << "32767" << 32767;
+    QTest::addRow("beyond 16 bits gives the largest") << "70000" << 32767;
+    QTest::addRow("beyond a double gives the largest") << "1e999" << 32767;
     QTest::addRow("hugely negative gives 1") << "-70000" << 1;
     QTest::addRow("negative beyond a double gives 1") << "-1e999" << 1;
     QTest::addRow("negative beyond a double, blanks first") << " \t- 1e999" << 1;

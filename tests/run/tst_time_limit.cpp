@@ -1,0 +1,175 @@
+// A timed run: the minutes left in the question screen's caption, read from a
+// clock the test sets, and the end of the run when the limit has passed.
+#include "bank/question_bank.h"
+#include "run/time_limit.h"
+#include "support/modal_answerer.h"
+#include "support/run_driver.h"
+#include "support/test_main.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+QString caption_with(const QString& minutes) {
+    return quest_screen::caption + QStringLiteral("       Time Left:") + minutes + QStringLiteral(" min.");
+}
+
+// The clock moves to `seconds` after the start, and Timer1 ticks once.
+void tick_at(test_program& p, int seconds) {
+    p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
+    p->quest().on_Timer1_tick();
+}
+
+}  // namespace
+
+class tst_time_limit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void minutes_left_in_the_caption_data();
+    void minutes_left_in_the_caption();
+    void limit_passes_after_its_last_second_data();
+    void limit_passes_after_its_last_second();
+    void timed_run_counts_down_and_ends_on_time();
+    void untimed_run_keeps_its_caption();
+    void run_ended_early_is_not_ended_again();
+    void limit_of_600_minutes_is_kept();
+    void time_running_out_behind_the_answer_window();
+};
+
+void tst_time_limit::minutes_left_in_the_caption_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("elapsed");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("at the start") << 30 << 0 << " 30";
+    QTest::addRow("1 s: less than 30 minutes left") << 30 << 1 << " 29.9";
+    QTest::addRow("6 s: a tenth") << 30 << 6 << " 29.9";
+    QTest::addRow("125 s cut, not rounded") << 30 << 125 << " 27.9";
+    QTest::addRow("exactly the limit") << 30 << 1800 << " 0";
+    QTest::addRow("under a minute left") << 1 << 54 << " .1";
+    QTest::addRow("the largest limit") << 32767 << 0 << " 32767";
+}
+
+void tst_time_limit::minutes_left_in_the_caption() {
+    QFETCH(int, limit);
+    QFETCH(int, elapsed);
+    QFETCH(QString, shown);
+    QCOMPARE(time_left_caption(quest_screen::caption, minutes_left(std::int16_t(limit), elapsed)), caption_with(shown));
+}
+
+void tst_time_limit::limit_passes_after_its_last_second_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<bool>("passed");
+    QTest::addRow("30 min at the limit") << 30 << qint64(1800) << false;
+    QTest::addRow("30 min one second past") << 30 << qint64(1801) << true;
+    QTest::addRow("546 min, the old 16-bit edge") << 546 << qint64(32761) << true;
+    QTest::addRow("547 min: no 16-bit overflow") << 547 << qint64(32761) << false;
+    QTest::addRow("32767 min at the limit") << 32767 << qint64(1966020) << false;
+    QTest::addRow("32767 min past it") << 32767 << qint64(1966021) << true;
+}
+
+void tst_time_limit::limit_passes_after_its_last_second() {
+    QFETCH(int, limit);
+    QFETCH(qint64, elapsed);
+    QFETCH(bool, passed);
+    QCOMPARE(limit_passed(std::int16_t(limit), elapsed), passed);
+}
+
+void tst_time_limit::timed_run_counts_down_and_ends_on_time() {
+    test_program p;
+    start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("30")});
+    QWidget& window = p->quest().window();
+    auto* timer = find<QTimer>(p->quest(), QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 2000);
+    QCOMPARE(window.windowTitle(), quest_screen::caption);
+    const struct {
+        int seconds;
+        const char* shown;
+    } ticks[] = {{0, " 30"}, {6, " 29.9"}, {125, " 27.9"}, {1800, " 0"}};
+    for (const auto& t : ticks) {
+        tick_at(p, t.seconds);
+        QCOMPARE(window.windowTitle(), caption_with(QString::fromLatin1(t.shown)));
+    }
+    tick(p, correct_letters(p));
+    click(p->quest(), QStringLiteral("NextButton"));
+    modal_answerer answers;
+    tick_at(p, 1801);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QStringLiteral("Time has expired"));
+    QCOMPARE(answers.last().title, QStringLiteral("mireltest"));
+    QVERIFY(p->finalscore().window().isVisible());
+    QCOMPARE(text_of(p->finalscore(), QStringLiteral("rig")), QStringLiteral(" 1"));
+    QVERIFY(!p->quest().is_loaded());  // the results unloaded it: no more ticks
+    QVERIFY(!p->welcome().is_loaded());
+}
+
+void tst_time_limit::untimed_run_keeps_its_caption() {
+    test_program p;
+    start_run(p, {.quiz = 1, .timed = false});
+    modal_answerer answers;
+    for (int seconds : {0, 6, 125, 1801, 99999}) tick_at(p, seconds);
+    QCOMPARE(p->quest().window().windowTitle(), quest_screen::caption);
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(!p->finalscore().is_loaded());
+}
+
+void tst_time_limit::run_ended_early_is_not_ended_again() {
+    test_program p;
+    start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("1")});
+    click(p->quest(), QStringLiteral("quitquiz"));
+    // The end of the run leaves the question screen loaded and hidden; its
+    // timer still ticks past the old limit while the results are shown.
+    QVERIFY(p->quest().is_loaded());
+    QVERIFY(find<QTimer>(p->quest(), QStringLiteral("Timer1"))->isActive());
+    QWidget* results = &p->finalscore().window();
+    modal_answerer answers;
+    tick_at(p, 61);
+    tick_at(p, 3600);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(&p->finalscore().window(), results);  // not opened afresh
+    QCOMPARE(p->quest().window().windowTitle(), quest_screen::caption);
+}
+
+void tst_time_limit::limit_of_600_minutes_is_kept() {
+    test_program p;
+    start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("600")});
+    QCOMPARE(p->quiz.time_limit_minutes, 600);
+    tick_at(p, 0);
+    QCOMPARE(p->quest().window().windowTitle(), caption_with(QStringLiteral(" 600")));
+    modal_answerer answers;
+    tick_at(p, 36000);
+    QCOMPARE(answers.count(), 0);
+    tick_at(p, 36001);
+    QCOMPARE(answers.count(), 1);
+}
+
+void tst_time_limit::time_running_out_behind_the_answer_window() {
+    test_program p;
+    start_run(p, {.quiz = 1, .answer_when_wrong = true, .timed = true, .minutes = QStringLiteral("1")});
+    QStringList seen;
+    // While the answer window of a wrong answer is open, the limit passes
+    // and its message comes up over it.
+    modal_answerer answers([&](QWidget& w) {
+        seen << w.windowTitle();
+        modal_answerer over_it;
+        tick_at(p, 61);
+        if (over_it.count() == 1) seen << over_it.last().text;
+    });
+    click(p->quest(), QStringLiteral("NextButton"));
+    QCOMPARE(seen, (QStringList{"The Answer", "Time has expired"}));
+    test_program::flush_deletions();
+    QVERIFY(p->finalscore().window().isVisible());
+    QVERIFY(!p->quest().is_loaded());
+    // The run ended with the time: the answer left behind is not judged.
+    QCOMPARE(p->bank.slot(1).answer_status, answer_state::in_run);
+    QCOMPARE(text_of(p->finalscore(), QStringLiteral("rig")), QStringLiteral(" 0"));
+}
+
+MIRELTEST_TEST_MAIN(tst_time_limit)
+#include "tst_time_limit.moc"
