@@ -7,6 +7,7 @@
 #include "shell/clock.h"
 #include "shell/control_table.h"
 #include "shell/conversions.h"
+#include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/random_source.h"
 #include "shell/welcome.h"
@@ -220,6 +221,11 @@ void pick_a_quiz_screen::on_savesettings_clicked() {
     write(random_questions_key, number_to_text(value_of(ui_.random_questions)));
     write(score_graph_key, number_to_text(value_of(ui_.scoregraph)));
     write(back_button_key, number_to_text(value_of(ui_.backb)));
+    // A store that cannot be written (a read-only or missing folder, a full
+    // disk) must not pass for a saved one.
+    if (!store.save())
+        show_message(&window(),
+                     QStringLiteral("Your settings were not saved: %1 cannot be written.").arg(store.location()));
 }
 
 void pick_a_quiz_screen::on_Command1_clicked() {

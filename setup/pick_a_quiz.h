@@ -6,7 +6,6 @@
 #include "shell/bounded_array.h"
 #include "shell/screen.h"
 
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;

@@ -31,7 +31,13 @@ QString settings_store::read(const QString& section, const QString& key) const {
 
 void settings_store::write(const QString& section, const QString& key, const QString& value) {
     settings_->setValue(section + u'/' + key, value);
-    settings_->sync();
 }
+
+bool settings_store::save() {
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+QString settings_store::location() const { return settings_->fileName(); }
 
 }  // namespace mireltest

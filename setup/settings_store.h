@@ -21,7 +21,15 @@ public:
     ~settings_store();
 
     QString read(const QString& section, const QString& key) const;
+    // Written values are held until save().
     void write(const QString& section, const QString& key, const QString& value);
+    // Writes every value written since the last save in one go: the store
+    // replaces its file whole (a new file renamed over the old), so a save
+    // cut short leaves the old file or the new one, never a mix. False when
+    // the store could not be written.
+    bool save();
+    // Where the store keeps its values, to tell the user.
+    QString location() const;
 
 private:
     std::unique_ptr<QSettings> settings_;

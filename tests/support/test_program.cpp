@@ -12,7 +12,10 @@ float scripted_random::next() {
     return value;
 }
 
-test_program::test_program() : settings_path_(folder_.filePath(QStringLiteral("settings.ini"))) {
+test_program::test_program() : test_program(QString()) {}
+
+test_program::test_program(const QString& settings_path)
+    : settings_path_(settings_path.isEmpty() ? folder_.filePath(QStringLiteral("settings.ini")) : settings_path) {
     auto clock = std::make_unique<fake_clock>();
     auto random = std::make_unique<scripted_random>();
     clock_ = clock.get();

@@ -36,6 +36,8 @@ public:
 class test_program {
 public:
     test_program();
+    // A program whose settings live at `settings_path` (which a test may make unwritable).
+    explicit test_program(const QString& settings_path);
     ~test_program();
 
     program& operator*() { return *program_; }
