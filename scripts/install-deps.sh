@@ -12,7 +12,8 @@ packages=(
   qt6-image-formats-plugins  # TIFF and WebP diagrams
   fonts-liberation        # metric-compatible stand-ins for Arial and Courier New
   libxkbcommon-dev
-  xvfb xauth x11-utils    # a real X server for the tests that read what the desktop shows
+  xvfb xauth x11-utils xdotool  # a real X server for the tests that read what the desktop shows
+  desktop-file-utils appstream dpkg-dev file  # checking the installed files and the Debian package
 )
 
 # The sanitizer and fuzzer runtimes of the installed clang.
