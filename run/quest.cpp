@@ -13,6 +13,7 @@
 #include "shell/picture_control.h"
 #include "shell/program.h"
 #include "shell/random_source.h"
+#include "shell/resize_events.h"
 #include "shell/twips.h"
 #include "shell/window_style.h"
 #include "viewers/diagram.h"
@@ -217,15 +218,22 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     QObject::connect(control<QPushButton>(w, QStringLiteral("quitquiz")), &QPushButton::clicked, &w,
                      [this] { on_quitquiz_clicked(); });
     QObject::connect(ui_.cluebutton, &QPushButton::clicked, &w, [this] { on_cluebutton_clicked(); });
+    for (int k = 1; k <= 3; ++k) {
+        QObject::connect(ui_.exhibitbutton[k], &QPushButton::clicked, &w, [this, k] { on_exhibitbutton_clicked(k); });
+        QObject::connect(ui_.diagrambutton[k], &QPushButton::clicked, &w, [this, k] { on_diagrambutton_clicked(k); });
+    }
+    on_resize(w, [this, &w] { layout_.scale_layout(w, controls_in_order_); });
     return window;
 }
 
 void quest_screen::on_window_disposed() {
     ui_ = {};
     controls_in_order_.clear();
+    layout_ = {};
 }
 
 void quest_screen::on_load() {
+    layout_.record_layout(window(), controls_in_order_);
     clear_the_boxes();
     ui_.the_gauge->setVisible(false);
 }
@@ -392,6 +400,14 @@ void quest_screen::on_quitquiz_clicked() {
 
 void quest_screen::on_cluebutton_clicked() {
     show_message(&window(), program_.quiz.current_question.clue, QStringLiteral("Clue"));
+}
+
+void quest_screen::on_exhibitbutton_clicked(int k) {
+    program_.exhibit().open_exhibit(program_.quiz.current_question.exhibit_file[k], &window());
+}
+
+void quest_screen::on_diagrambutton_clicked(int k) {
+    program_.diagram().open_diagram(program_.quiz.current_question.diagram_file[k], &window());
 }
 
 void quest_screen::end_the_test() {
