@@ -17,12 +17,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &window_) return false;
         switch (event->type()) {
-            case QEvent::Show:
-                if (!shown_) {
-                    shown_ = true;
-                    handler_();
-                }
-                break;
             case QEvent::Resize:
                 if (!window_.isMinimized()) handler_();
                 break;
@@ -40,7 +34,6 @@ protected:
 private:
     QWidget& window_;
     std::function<void()> handler_;
-    bool shown_ = false;
 };
 
 }  // namespace

@@ -2,19 +2,18 @@
 // The resize event the sizable windows lay out their controls on.
 //
 // The program expects one when a window is first shown, on every change of
-// its size, and when it is restored from minimised. Qt differs: a window
-// resized while hidden hears of it only when it is shown again, a window
-// shown at the size it was built with may hear of no resize at all, and
-// minimising and restoring change no size. `on_resize` makes up the
-// difference: the handler runs on the first show after the window was
-// built, on every resize Qt delivers (a resize made while hidden is
-// delivered as the window is shown), and on restoring from minimised. A
-// resize Qt reports while the window is minimised is passed over, since
-// nothing of the window can be seen; the restore lays it out again.
+// its size, and when it is restored from minimised. Qt differs in two ways:
+// a window resized while hidden hears of it only when it is shown again, and
+// minimising and restoring change no size, so they send no resize. The
+// handler given to `on_resize` runs on every resize Qt delivers (a new
+// window gets one as it is first shown, and one made while hidden comes as
+// the window is shown again) and on restoring from minimised. A resize Qt
+// reports while the window is minimised is passed over, since nothing of the
+// window can be seen; the restore lays it out again.
 //
-// The handler may run twice for one change (a first show delivers a resize
-// as well); a layout that starts from its design values every time gives
-// the same result either way.
+// Since the layout starts from its design values every time, a window laid
+// out twice for one change (a restore that also brings a resize) ends the
+// same.
 
 #include <functional>
 

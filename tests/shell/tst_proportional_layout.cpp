@@ -8,7 +8,6 @@
 #include "shell/picture_control.h"
 #include "shell/proportional_layout.h"
 #include "shell/resize_events.h"
-#include "shell/twips.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 

@@ -2,7 +2,6 @@
 // buttons, read from the current folder, shown centred in a scaled window;
 // and what happens with files that are missing, unreadable or too large.
 #include "run/quest.h"
-#include "shell/twips.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
