@@ -15,6 +15,7 @@
 #include "shell/picture_control.h"
 #include "shell/program.h"
 #include "shell/random_source.h"
+#include "shell/resize_events.h"
 #include "shell/twips.h"
 #include "shell/window_style.h"
 #include "viewers/diagram.h"
@@ -220,15 +221,22 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     QObject::connect(control<QPushButton>(w, QStringLiteral("quitquiz")), &QPushButton::clicked, &w,
                      [this] { on_quitquiz_clicked(); });
     QObject::connect(ui_.cluebutton, &QPushButton::clicked, &w, [this] { on_cluebutton_clicked(); });
+    for (int k = 1; k <= 3; ++k) {
+        QObject::connect(ui_.exhibitbutton[k], &QPushButton::clicked, &w, [this, k] { on_exhibitbutton_clicked(k); });
+        QObject::connect(ui_.diagrambutton[k], &QPushButton::clicked, &w, [this, k] { on_diagrambutton_clicked(k); });
+    }
+    on_resize(w, [this, &w] { layout_.scale_layout(w, controls_in_order_); });
     return window;
 }
 
 void quest_screen::on_window_disposed() {
     ui_ = {};
     controls_in_order_.clear();
+    layout_ = {};
 }
 
 void quest_screen::on_load() {
+    layout_.record_layout(window(), controls_in_order_);
     clear_the_boxes();
     ui_.the_gauge->setVisible(false);
     ui_.Timer1->start();
@@ -416,6 +424,14 @@ void quest_screen::on_Timer1_tick() {
         return;
     }
     window().setWindowTitle(text);
+}
+
+void quest_screen::on_exhibitbutton_clicked(int k) {
+    program_.exhibit().open_exhibit(program_.quiz.current_question.exhibit_file[k], &window());
+}
+
+void quest_screen::on_diagrambutton_clicked(int k) {
+    program_.diagram().open_diagram(program_.quiz.current_question.diagram_file[k], &window());
 }
 
 void quest_screen::end_the_test() {

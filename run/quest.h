@@ -4,6 +4,7 @@
 // and identifier, the live score, and the buttons that lead on.
 
 #include "shell/bounded_array.h"
+#include "shell/proportional_layout.h"
 #include "shell/screen.h"
 
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void on_backbutton_clicked();
     void on_quitquiz_clicked();
     void on_cluebutton_clicked();
+    void on_exhibitbutton_clicked(int k);
+    void on_diagrambutton_clicked(int k);
     // Every 2 s: the minutes left in the caption of a timed run, and the end
     // of the run once its limit has passed.
     void on_Timer1_tick();
@@ -83,6 +86,7 @@ private:
     program& program_;
     controls ui_;
     std::vector<QObject*> controls_in_order_;
+    proportional_layout layout_;
 };
 
 }  // namespace mireltest

@@ -11,10 +11,13 @@
 #include "shell/program.h"
 #include "shell/random_source.h"
 #include "shell/welcome.h"
+#include "viewers/diagram.h"
+#include "viewers/exhibit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -81,6 +84,69 @@ void save_next_modal(const QDir& folder, const QString& name, bool& ok) {
         ok &= modal->grab().save(folder.filePath(name + QStringLiteral(".png")));
         modal->hide();
     });
+}
+
+// A router's configuration, as an exhibit would list it.
+const char router_listing[] =
+    "! R1, running configuration (excerpt)\r\n"
+    "hostname R1\r\n"
+    "!\r\n"
+    "interface FastEthernet0/0\r\n"
+    " description Office LAN, building A\r\n"
+    " ip address 192.168.10.1 255.255.255.0\r\n"
+    " no shutdown\r\n"
+    "!\r\n"
+    "interface Serial0/0/0\r\n"
+    " description WAN link to R2\r\n"
+    " ip address 10.0.12.1 255.255.255.252\r\n"
+    " clock rate 64000\r\n"
+    " no shutdown\r\n"
+    "!\r\n"
+    "router ospf 1\r\n"
+    " network 192.168.10.0 0.0.0.255 area 0\r\n"
+    " network 10.0.12.0 0.0.0.3 area 0\r\n"
+    "!\r\n"
+    "ip route 0.0.0.0 0.0.0.0 10.0.12.2\r\n"
+    "!\r\n"
+    "line vty 0 4\r\n"
+    " login local\r\n"
+    " transport input ssh\r\n"
+    "end\r\n";
+
+// A small network, as a diagram would draw it: two routers on a serial
+// link, a switch and two hosts behind the first.
+const char network_drawing[] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 560 330">
+  <rect width="560" height="330" fill="#ffffff"/>
+  <g stroke="#333333" stroke-width="3">
+    <line x1="150" y1="90" x2="410" y2="90" stroke-dasharray="10 6"/>
+    <line x1="150" y1="90" x2="150" y2="200"/>
+    <line x1="150" y1="200" x2="70" y2="280"/>
+    <line x1="150" y1="200" x2="230" y2="280"/>
+    <line x1="410" y1="90" x2="410" y2="210"/>
+  </g>
+  <g font-family="Arial" font-size="15" text-anchor="middle" fill="#000000">
+    <circle cx="150" cy="90" r="34" fill="#3a6ea5" stroke="#1d3d5f" stroke-width="3"/>
+    <text x="150" y="96" fill="#ffffff" font-weight="bold">R1</text>
+    <circle cx="410" cy="90" r="34" fill="#3a6ea5" stroke="#1d3d5f" stroke-width="3"/>
+    <text x="410" y="96" fill="#ffffff" font-weight="bold">R2</text>
+    <rect x="110" y="182" width="80" height="36" rx="4" fill="#5a9e5a" stroke="#2f5f2f" stroke-width="3"/>
+    <text x="150" y="205" fill="#ffffff" font-weight="bold">SW1</text>
+    <rect x="40" y="265" width="60" height="40" fill="#dddddd" stroke="#555555" stroke-width="2"/>
+    <text x="70" y="290">PC-A</text>
+    <rect x="200" y="265" width="60" height="40" fill="#dddddd" stroke="#555555" stroke-width="2"/>
+    <text x="230" y="290">PC-B</text>
+    <ellipse cx="410" cy="240" rx="70" ry="30" fill="#eeeeee" stroke="#777777" stroke-width="2"/>
+    <text x="410" y="245">Internet</text>
+    <text x="280" y="78">10.0.12.0/30</text>
+    <text x="280" y="114" font-size="13">serial link</text>
+    <text x="140" y="150" text-anchor="end">192.168.10.0/24</text>
+  </g>
+</svg>
+)";
+
+bool write_sample(const QDir& folder, const QString& name, const char* content) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == static_cast<qint64>(qstrlen(content));
 }
 
 std::unique_ptr<program> new_program(const QTemporaryDir& settings) {
@@ -162,6 +228,30 @@ int main(int argc, char** argv) {
         p->finalscore().window().findChild<QRadioButton*>(QStringLiteral("whichq(0)"))->click();
         ok &= save(p->finalscore(), folder, QStringLiteral("results"));
         p->close_all_screens();
+    }
+    {
+        // Question 1 names an exhibit and a diagram, read from the current
+        // folder like any others.
+        QTemporaryDir samples;
+        ok &= write_sample(QDir(samples.path()), QStringLiteral("r1-config.txt"), router_listing);
+        ok &= write_sample(QDir(samples.path()), QStringLiteral("network.svg"), network_drawing);
+        const QString previous_folder = QDir::currentPath();
+        QDir::setCurrent(samples.path());
+        auto p = new_program(settings);
+        start_quiz(*p, 1);
+        p->bank.slot(1).exhibit_file[1] = QStringLiteral("r1-config.txt");
+        p->bank.slot(1).diagram_file[1] = QStringLiteral("network.svg");
+        p->pick_a_quiz().on_Command1_clicked();
+        QWidget& question = p->quest().window();
+        question.show();
+        question.resize(question.size() * 2);
+        ok &= save(p->quest(), folder, QStringLiteral("question-double-size"));
+        p->quest().on_exhibitbutton_clicked(1);
+        ok &= save(p->exhibit(), folder, QStringLiteral("exhibit"));
+        p->quest().on_diagrambutton_clicked(1);
+        ok &= save(p->diagram(), folder, QStringLiteral("diagram"));
+        p->close_all_screens();
+        QDir::setCurrent(previous_folder);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ok ? 0 : 1;

@@ -1,17 +1,75 @@
 #include "viewers/exhibit.h"
 
+#include "shell/control_table.h"
+#include "shell/focus_passer.h"
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "shell/resize_events.h"
 #include "shell/window_style.h"
+#include "viewers/exhibit_text.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace mireltest {
 
-exhibit_screen::exhibit_screen(program& /*context*/) : screen(QStringLiteral("Exhibit")) {}
+namespace {
+
+using namespace control_option;
+using kind = control_kind;
+
+// clang-format off
+const control_entry exhibit_controls[] = {
+    {.name = "Text1", .kind = kind::multi_line_text_box, .text = "Text1", .left = 120, .top = 120, .width = 8535,
+     .height = 4095, .options = read_only, .accessible_name = "Exhibit text"},
+    {.name = "Command1", .kind = kind::button, .text = "close", .left = 3600, .top = 4320, .width = 1935,
+     .height = 375, .accessible_name = "Close"},
+};
+// clang-format on
+
+}  // namespace
+
+exhibit_screen::exhibit_screen(program& context) : screen(QStringLiteral("Exhibit")), program_(context) {}
 
 std::unique_ptr<QWidget> exhibit_screen::create_window() {
     auto window = std::make_unique<QWidget>();
     make_sizable_window(*window, 8775, 4770);
     window->setWindowTitle(QStringLiteral("Exhibit"));
     window->setAccessibleName(QStringLiteral("Exhibit"));
+    controls_in_order_ = build_controls(*window, exhibit_controls);
+    ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
+    ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
+    // The listing is read and scrolled, never typed into: the focus goes on to "close".
+    pass_focus_on(ui_.Text1, ui_.Command1);
+    QObject::connect(ui_.Command1, &QPushButton::clicked, window.get(), [this] { on_Command1_clicked(); });
+    on_resize(*window, [this, w = window.get()] { layout_.scale_layout(*w, controls_in_order_); });
     return window;
 }
+
+void exhibit_screen::on_load() { layout_.record_layout(window(), controls_in_order_); }
+
+void exhibit_screen::on_window_disposed() {
+    ui_ = {};
+    controls_in_order_.clear();
+    layout_ = {};
+}
+
+void exhibit_screen::open_exhibit(const QString& name, QWidget* asking) {
+    // The whole file is read before the window opens, so a file that cannot
+    // be shown leaves the screen as it was.
+    const exhibit_text file = read_exhibit(name);
+    if (file.outcome == exhibit_outcome::missing) return;
+    if (file.outcome != exhibit_outcome::read) {
+        show_message(asking, exhibit_problem_text(file.outcome, name));
+        return;
+    }
+    show();
+    program_.centre_form(*this);
+    ui_.Text1->setWordWrapMode(has_long_unbroken_run(file.text) ? QTextOption::WrapAnywhere
+                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ui_.Text1->setPlainText(file.text);
+}
+
+void exhibit_screen::on_Command1_clicked() { hide(); }
 
 }  // namespace mireltest

@@ -1,0 +1,323 @@
+// The diagram viewer: a question's picture files, opened from its diagram
+// buttons, read from the current folder, stretched over the picture area of
+// a window that stays where the user put it; and what happens with files
+// that are missing, damaged or enormous.
+#include "run/quest.h"
+#include "shell/picture_control.h"
+#include "support/modal_answerer.h"
+#include "support/run_driver.h"
+#include "support/test_main.h"
+#include "viewers/diagram.h"
+#include "viewers/diagram_picture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+
+void write_file(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A picture in two colours: red on the left and blue on the right of a wide
+// one, red above and blue below in a tall one.
+QImage two_colours(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(blue);
+    QPainter painter(&image);
+    const bool wide = size.width() > size.height();
+    painter.fillRect(wide ? QRect(0, 0, size.width() / 2, size.height()) : QRect(0, 0, size.width(), size.height() / 2),
+                     red);
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// An icon file holding a small red picture first and a larger blue one after it.
+QByteArray two_size_icon() {
+    QImage small(16, 16, QImage::Format_ARGB32);
+    small.fill(red);
+    QImage large(48, 48, QImage::Format_ARGB32);
+    large.fill(blue);
+    const QByteArray pictures[] = {encoded(small, "PNG"), encoded(large, "PNG")};
+    QByteArray icon;
+    QDataStream out(&icon, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(2);  // reserved, icon, two pictures
+    quint32 offset = 6 + 2 * 16;
+    for (int i = 0; i < 2; ++i) {
+        const quint8 side = i == 0 ? 16 : 48;
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32) << quint32(pictures[i].size())
+            << offset;
+        offset += static_cast<quint32>(pictures[i].size());
+    }
+    for (const QByteArray& p : pictures) out.writeRawData(p.constData(), static_cast<int>(p.size()));
+    return icon;
+}
+
+// A network drawing: two routers, red on the left and blue on the right.
+const QByteArray drawing =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 40'>"
+    "<rect x='0' y='0' width='100' height='40' fill='#ff0000'/>"
+    "<rect x='100' y='0' width='100' height='40' fill='#0000ff'/></svg>";
+
+// Starts a run whose first question names the given diagrams.
+void start_with_diagrams(test_program& p, const QStringList& names) {
+    start_run(p, {.quiz = 1}, [&] {
+        for (int k = 1; k <= static_cast<int>(names.size()); ++k) p->bank.slot(1).diagram_file[k] = names[k - 1];
+    });
+}
+
+void open_diagram(test_program& p, int k) { click(p->quest(), QStringLiteral("diagrambutton(%1)").arg(k)); }
+
+picture_control* picture_area(test_program& p) { return find<picture_control>(p->diagram(), QStringLiteral("Image1")); }
+
+// The colours at the four corners of the picture area as the user sees it:
+// top left, top right, bottom left, bottom right.
+QList<QColor> corners(QWidget& area) {
+    const QImage shown = area.grab().toImage();
+    const int right = shown.width() - 3, bottom = shown.height() - 3;
+    return {shown.pixelColor(2, 2), shown.pixelColor(right, 2), shown.pixelColor(2, bottom),
+            shown.pixelColor(right, bottom)};
+}
+
+}  // namespace
+
+class tst_diagram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void best_picture_is_the_largest_in_most_colours_data();
+    void best_picture_is_the_largest_in_most_colours();
+
+    void picture_is_stretched_over_the_whole_area_data();
+    void picture_is_stretched_over_the_whole_area();
+    void icon_shows_its_largest_picture();
+    void second_diagram_replaces_the_picture_without_moving();
+    void missing_diagram_does_nothing();
+    void unusable_diagram_is_reported_data();
+    void unusable_diagram_is_reported();
+    void window_scales_its_picture_and_button();
+    void moving_on_closes_the_diagram_data();
+    void moving_on_closes_the_diagram();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString previous_folder_;
+};
+
+// Each test runs in a folder of its own, as the program runs in the folder
+// its diagrams are in.
+void tst_diagram::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    previous_folder_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_->path()));
+}
+
+void tst_diagram::cleanup() {
+    QDir::setCurrent(previous_folder_);
+    folder_.reset();
+}
+
+void tst_diagram::best_picture_is_the_largest_in_most_colours_data() {
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<QList<int>>("bits");
+    QTest::addColumn<int>("best");
+    QTest::addRow("none") << QList<QSize>{} << QList<int>{} << -1;
+    QTest::addRow("one") << QList<QSize>{{16, 16}} << QList<int>{8} << 0;
+    QTest::addRow("largest last") << QList<QSize>{{16, 16}, {32, 32}, {48, 48}} << QList<int>{32, 32, 32} << 2;
+    QTest::addRow("largest first") << QList<QSize>{{256, 256}, {32, 32}} << QList<int>{32, 32} << 0;
+    QTest::addRow("same size: more colours")
+        << QList<QSize>{{32, 32}, {32, 32}, {16, 16}} << QList<int>{4, 32, 32} << 1;
+    QTest::addRow("size before colours") << QList<QSize>{{48, 48}, {32, 32}} << QList<int>{4, 32} << 0;
+    QTest::addRow("equals: the first") << QList<QSize>{{32, 32}, {32, 32}} << QList<int>{32, 32} << 0;
+    QTest::addRow("unknown size loses") << QList<QSize>{QSize(), {16, 16}} << QList<int>{32, 1} << 1;
+}
+
+void tst_diagram::best_picture_is_the_largest_in_most_colours() {
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QList<int>, bits);
+    QFETCH(int, best);
+    std::vector<picture_choice> choices;
+    for (qsizetype i = 0; i < sizes.size(); ++i) choices.push_back({sizes[i], bits[i]});
+    QCOMPARE(best_picture(choices), best);
+}
+
+void tst_diagram::picture_is_stretched_over_the_whole_area_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QColor>>("corners");
+    const QList<QColor> left_right{red, blue, red, blue};
+    const QList<QColor> top_bottom{red, red, blue, blue};
+    QTest::addRow("much wider than tall (PNG)") << "wide.png" << encoded(two_colours({80, 8}), "PNG") << left_right;
+    QTest::addRow("much taller than wide (BMP)") << "tall.bmp" << encoded(two_colours({8, 80}), "BMP") << top_bottom;
+    QTest::addRow("wide drawing (SVG)") << "drawing.svg" << drawing << left_right;
+    QTest::addRow("tall picture (TIFF)") << "tall.tif" << encoded(two_colours({10, 60}), "TIFF") << top_bottom;
+}
+
+void tst_diagram::picture_is_stretched_over_the_whole_area() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QColor>, corners);
+    QVERIFY(!bytes.isEmpty());
+    write_file(name, bytes);
+    test_program p;
+    start_with_diagrams(p, {name});
+    QVERIFY(!p->diagram().is_loaded());
+    open_diagram(p, 1);
+    QWidget& window = p->diagram().window();
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.parentWidget());  // no owner: the question screen stays usable
+    QCOMPARE(window.windowTitle(), QStringLiteral("Diagram"));
+    QCOMPARE(find<QPushButton>(p->diagram(), QStringLiteral("Command1"))->text(), QStringLiteral("Close"));
+    // Letterboxing would leave the window's own colour at two of the corners.
+    QCOMPARE(::corners(*picture_area(p)), corners);
+}
+
+void tst_diagram::icon_shows_its_largest_picture() {
+    write_file(QStringLiteral("router.ico"), two_size_icon());
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("router.ico")});
+    open_diagram(p, 1);
+    QCOMPARE(picture_area(p)->picture().size(), QSize(48, 48));
+    QCOMPARE(picture_area(p)->picture().pixelColor(0, 0), blue);
+}
+
+void tst_diagram::second_diagram_replaces_the_picture_without_moving() {
+    write_file(QStringLiteral("wide.png"), encoded(two_colours({80, 8}), "PNG"));
+    write_file(QStringLiteral("tall.png"), encoded(two_colours({8, 80}), "PNG"));
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("wide.png"), QStringLiteral("tall.png")});
+    open_diagram(p, 1);
+    QPointer<QWidget> window = &p->diagram().window();
+    window->move(123, 77);  // the user puts it beside the question
+    open_diagram(p, 2);
+    QCOMPARE(&p->diagram().window(), window.data());
+    QCOMPARE(window->pos(), QPoint(123, 77));
+    QCOMPARE(picture_area(p)->picture().size(), QSize(8, 80));
+
+    click(p->diagram(), QStringLiteral("Command1"));
+    QVERIFY(p->diagram().is_loaded());
+    QVERIFY(window->isHidden());
+    open_diagram(p, 1);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->pos(), QPoint(123, 77));
+    QCOMPARE(picture_area(p)->picture().size(), QSize(80, 8));
+}
+
+void tst_diagram::missing_diagram_does_nothing() {
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("not-there.png")});
+    modal_answerer answers;
+    open_diagram(p, 1);
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(!p->diagram().is_loaded());
+}
+
+void tst_diagram::unusable_diagram_is_reported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");  // empty: nothing said
+    QTest::addRow("text, not a picture") << "notes.png"
+                                         << "The diagram file \"notes.png\" is not a picture this program can show.";
+    QTest::addRow("empty file") << "empty.gif"
+                                << "The diagram file \"empty.gif\" is not a picture this program can show.";
+    QTest::addRow("cut short") << "truncated.png"
+                               << "The diagram file \"truncated.png\" is not a picture this program can show.";
+    QTest::addRow("declares enormous dimensions")
+        << "enormous.png"
+        << "The diagram file \"enormous.png\" is too large to show (50000 x 50000 pixels).";
+    QTest::addRow("read fails") << "broken.png"
+                                << "The diagram file \"broken.png\" could not be read.";
+    QTest::addRow("a folder is no diagram file") << "drawings"
+                                                 << "";
+}
+
+void tst_diagram::unusable_diagram_is_reported() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    write_file(QStringLiteral("notes.png"), "hostname R1\r\ninterface e0\r\n");
+    write_file(QStringLiteral("empty.gif"), QByteArray());
+    const QByteArray whole = encoded(two_colours({64, 64}), "PNG");
+    write_file(QStringLiteral("truncated.png"), whole.left(whole.size() / 2));
+    // A picture of a few bytes whose header claims 50000 x 50000 pixels (10 GB decoded).
+    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/enormous.png"), QStringLiteral("enormous.png")));
+    // An ordinary file whose every read fails, whoever runs the test.
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), QStringLiteral("broken.png")));
+    QVERIFY(QDir().mkdir(QStringLiteral("drawings")));
+
+    test_program p;
+    start_with_diagrams(p, {name});
+    modal_answerer answers;
+    open_diagram(p, 1);
+    QCOMPARE(answers.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(answers.last().title, QStringLiteral("mireltest"));
+        QCOMPARE(answers.last().text, message);
+    }
+    QVERIFY(!p->diagram().is_loaded());
+    QVERIFY(p->quest().window().isVisible());
+}
+
+void tst_diagram::window_scales_its_picture_and_button() {
+    write_file(QStringLiteral("wide.png"), encoded(two_colours({80, 8}), "PNG"));
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("wide.png")});
+    open_diagram(p, 1);
+    QWidget& window = p->diagram().window();
+    QCOMPARE(window.size(), QSize(582, 373));
+    auto* close = find<QWidget>(p->diagram(), QStringLiteral("Command1"));
+    QCOMPARE(picture_area(p)->geometry(), QRect(8, 8, 561, 329));
+    QCOMPARE(close->geometry(), QRect(224, 344, 137, 25));
+    window.resize(1164, 746);
+    QCOMPARE(picture_area(p)->geometry(), QRect(16, 16, 1122, 658));
+    QCOMPARE(close->geometry(), QRect(448, 688, 274, 50));
+    QCOMPARE(close->font().pointSizeF(), 16.0);  // the window font, 8.25 points, recorded as 8
+    QCOMPARE(corners(*picture_area(p)), (QList<QColor>{red, blue, red, blue}));
+}
+
+void tst_diagram::moving_on_closes_the_diagram_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addRow("NEXT") << "NextButton";
+    QTest::addRow("BACK") << "backbutton";
+    QTest::addRow("Quit Test: the results unload every main screen") << "quitquiz";
+}
+
+void tst_diagram::moving_on_closes_the_diagram() {
+    QFETCH(QString, button);
+    write_file(QStringLiteral("wide.png"), encoded(two_colours({80, 8}), "PNG"));
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("wide.png")});
+    open_diagram(p, 1);
+    QVERIFY(p->diagram().window().isVisible());
+    click(p->quest(), button);
+    QVERIFY(!p->diagram().is_loaded());
+}
+
+MIRELTEST_TEST_MAIN(tst_diagram)
+#include "tst_diagram.moc"
