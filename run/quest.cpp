@@ -2,6 +2,7 @@
 
 #include "bank/question_bank.h"
 #include "results/finalscore.h"
+#include "run/answer_keys.h"
 #include "run/choice_arrangement.h"
 #include "run/judging.h"
 #include "run/scoring.h"
@@ -21,6 +22,7 @@
 #include "viewers/diagram.h"
 #include "viewers/exhibit.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,18 +95,18 @@ constexpr control_entry label(const char* name, const char* caption, double left
 const control_entry question_controls[] = {
     {.name = "Q1", .kind = kind::multi_line_text_box, .text = "Question", .left = 720, .top = 120, .width = 7815,
      .height = 1335, .font = arial(12, true), .options = read_only, .accessible_name = "Question"},
-    choice_mark("Qchoice(1)", "A.", 1, "Mark answer A"),
-    choice_mark("Qchoice(2)", "B.", 2, "Mark answer B"),
-    choice_mark("Qchoice(3)", "C.", 3, "Mark answer C"),
-    choice_mark("Qchoice(4)", "D.", 4, "Mark answer D"),
-    choice_mark("Qchoice(5)", "E.", 5, "Mark answer E"),
-    choice_mark("Qchoice(6)", "F.", 6, "Mark answer F"),
-    answer_box("abox(1)", 1, "Answer A"),
-    answer_box("abox(2)", 2, "Answer B"),
-    answer_box("abox(3)", 3, "Answer C"),
-    answer_box("abox(4)", 4, "Answer D"),
-    answer_box("abox(5)", 5, "Answer E"),
-    answer_box("abox(6)", 6, "Answer F"),
+    choice_mark("Qchoice(1)", "A.", 1, "Answer A"),
+    choice_mark("Qchoice(2)", "B.", 2, "Answer B"),
+    choice_mark("Qchoice(3)", "C.", 3, "Answer C"),
+    choice_mark("Qchoice(4)", "D.", 4, "Answer D"),
+    choice_mark("Qchoice(5)", "E.", 5, "Answer E"),
+    choice_mark("Qchoice(6)", "F.", 6, "Answer F"),
+    answer_box("abox(1)", 1, "Answer A text"),
+    answer_box("abox(2)", 2, "Answer B text"),
+    answer_box("abox(3)", 3, "Answer C text"),
+    answer_box("abox(4)", 4, "Answer D text"),
+    answer_box("abox(5)", 5, "Answer E text"),
+    answer_box("abox(6)", 6, "Answer F text"),
     {.name = "typestuff", .kind = kind::label, .text = "Please Type Answer in Box Above", .left = 2760,
      .top = 2160, .width = 4575, .height = 375, .font = arial(12, true), .options = hidden,
      .accessible_name = "Typing hint"},
@@ -138,6 +140,15 @@ const control_entry question_controls[] = {
     {.name = "Timer1", .kind = kind::timer},
 };
 // clang-format on
+
+// A label whose number changes as the run goes on: a screen reader hears the
+// new value (in words where that reads better than the figures).
+void show_value(QLabel* label, const QString& text, const QString& spoken = {}) {
+    label->setText(text);
+    label->setAccessibleDescription(spoken.isEmpty() ? text.trimmed() : spoken);
+    QAccessibleValueChangeEvent change(label, label->accessibleDescription());
+    QAccessible::updateAccessibility(&change);
+}
 
 // Keyboard rules of the screen: the question box hands the focus on to NEXT,
 // and Enter in an answer box types nothing and acts as NEXT.
@@ -211,10 +222,12 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
 
     control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
     ui_.Q1->setFocusPolicy(Qt::ClickFocus);
+    ui_.Q1->setAccessibleDescription(QStringLiteral("The question on display; the answers follow"));
 
     auto* keys = new key_rules(ui_.Q1, ui_.NextButton, &w);
     ui_.Q1->installEventFilter(keys);
     for (int k = 1; k <= 6; ++k) ui_.abox[k]->installEventFilter(keys);
+    set_keyboard_order(w);
 
     QObject::connect(ui_.NextButton, &QPushButton::clicked, &w, [this] { on_NextButton_clicked(); });
     QObject::connect(ui_.backbutton, &QPushButton::clicked, &w, [this] { on_backbutton_clicked(); });
@@ -227,6 +240,30 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     }
     on_resize(w, [this, &w] { layout_.scale_layout(w, controls_in_order_); });
     return window;
+}
+
+void quest_screen::set_keyboard_order(QWidget& w) {
+    // Tab follows the reading order: the marks A to F (the typing box in its
+    // place when a question takes a typed answer), then the buttons row by
+    // row. The answer texts are read, not visited: a click still reaches them.
+    QList<QWidget*> order;
+    QList<QAbstractButton*> buttons;
+    QList<QCheckBox*> marks;
+    for (int k = 1; k <= 6; ++k) {
+        order << ui_.Qchoice[k];
+        if (k == 1) order << ui_.abox[1];
+        if (k > 1) ui_.abox[k]->setFocusPolicy(Qt::ClickFocus);
+        marks << ui_.Qchoice[k];
+        buttons << ui_.Qchoice[k];
+    }
+    order << ui_.cluebutton;
+    for (int k = 1; k <= 3; ++k) order << ui_.diagrambutton[k];
+    for (int k = 1; k <= 3; ++k) order << ui_.exhibitbutton[k];
+    order << control<QPushButton>(w, QStringLiteral("quitquiz")) << ui_.backbutton << ui_.NextButton;
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    for (QWidget* control : order)
+        if (auto* button = qobject_cast<QPushButton*>(control)) buttons << button;
+    install_answer_keys(buttons, marks);
 }
 
 void quest_screen::on_window_disposed() {
@@ -278,8 +315,8 @@ void quest_screen::show_quest() {
     quiz.current_index =
         static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[quiz.question_counter]));
     question_record& slot = bank.slot(quiz.current_index);
-    ui_.qid->setText(number_to_text(slot.question_id));
-    ui_.question_number->setText(number_to_text(quiz.question_counter));
+    show_value(ui_.qid, number_to_text(slot.question_id));
+    show_value(ui_.question_number, number_to_text(quiz.question_counter));
 
     quiz.choice_count = count_choices(slot);
     const choice_order order = arrange_choice_order(quiz.choice_count, quiz.random_answers_on == 1, program_.random());
@@ -310,6 +347,7 @@ void quest_screen::show_quest() {
             QPlainTextEdit* box = ui_.abox[k];
             mark->setChecked(slot.choice_marked[k] == 1);
             box->setPlainText(shown.choice_text[k]);
+            mark->setAccessibleDescription(shown.choice_text[k]);
             const bool exists = !is_blank(shown.choice_text[k]);
             box->setVisible(exists);
             mark->setVisible(exists);
@@ -383,8 +421,10 @@ void quest_screen::check_answer() {
 void quest_screen::calculate_score() {
     quiz_state& quiz = program_.quiz;
     const run_tally tally = tally_run(program_.bank, quiz);
-    ui_.score->setText(score_text(tally));
-    ui_.Percent_Right->setText(percent_text(whole_percent(tally.right, tally.judged())));
+    const QString spoken = QStringLiteral("%1 of %2 right").arg(tally.right).arg(tally.judged());
+    show_value(ui_.score, score_text(tally), spoken);
+    show_value(ui_.Percent_Right, percent_text(whole_percent(tally.right, tally.judged())));
+    ui_.Gauge1->setAccessibleDescription(QStringLiteral("Score: ") + spoken);
     const float height = wrong_share_height(pixels_to_twips(ui_.Gauge1->height()), tally);
     QRect bar = ui_.the_gauge->geometry();
     bar.setHeight(twips_to_pixels(height));

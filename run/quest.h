@@ -61,6 +61,8 @@ private:
     // field to type in (1).
     void set_answer_box_presentation(int presentation);
     void close_viewers();
+    // Called while the window is being built: `window` is the new window.
+    void set_keyboard_order(QWidget& window);
 
     struct controls {
         QPlainTextEdit* Q1 = nullptr;

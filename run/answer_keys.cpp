@@ -1,0 +1,51 @@
+#include "run/answer_keys.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QList>
+
+namespace mireltest {
+
+namespace {
+
+class answer_keys final : public QObject {
+public:
+    answer_keys(QList<QCheckBox*> marks, QObject* parent) : QObject(parent), marks_(std::move(marks)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        // With Alt or Ctrl held a letter is an access key, not an answer.
+        if (press->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
+            static_cast<QAbstractButton*>(watched)->click();
+            return true;
+        }
+        const std::optional<int> position = answer_position_of_key(press->key());
+        if (!position) return false;
+        QCheckBox* mark = marks_.value(*position - 1);
+        if (mark && !mark->isHidden()) mark->toggle();
+        return true;
+    }
+
+private:
+    QList<QCheckBox*> marks_;
+};
+
+}  // namespace
+
+std::optional<int> answer_position_of_key(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_F) return key - Qt::Key_A + 1;
+    if (key >= Qt::Key_1 && key <= Qt::Key_6) return key - Qt::Key_1 + 1;
+    return std::nullopt;
+}
+
+void install_answer_keys(const QList<QAbstractButton*>& buttons, const QList<QCheckBox*>& marks) {
+    if (buttons.isEmpty()) return;
+    auto* keys = new answer_keys(marks, buttons.first()->window());
+    for (QAbstractButton* button : buttons) button->installEventFilter(keys);
+}
+
+}  // namespace mireltest

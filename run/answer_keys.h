@@ -1,0 +1,23 @@
+#pragma once
+// Keys that answer a question as fast as a mouse does: while a button of the
+// question screen has the focus, A to F (or 1 to 6) tick or clear the check
+// box of that letter, and Enter presses the focused button. Typing boxes
+// never see these as shortcuts: typing there types.
+
+#include <optional>
+
+class QAbstractButton;
+class QCheckBox;
+template <typename T>
+class QList;
+
+namespace mireltest {
+
+// The answer position a key names: A..F or 1..6 give 1..6, any other key none.
+std::optional<int> answer_position_of_key(int key);
+
+// Installs the keys on every button given; `marks` are the six check boxes,
+// A first.
+void install_answer_keys(const QList<QAbstractButton*>& buttons, const QList<QCheckBox*>& marks);
+
+}  // namespace mireltest

@@ -1,0 +1,153 @@
+// The program without a mouse: a short run taken by keys alone, and the
+// letter keys of the question screen.
+#include "bank/question_bank.h"
+#include "run/answer_keys.h"
+#include "support/modal_answerer.h"
+#include "support/run_driver.h"
+#include "support/test_main.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+// Brings a screen's window to the front and returns the widget with the
+// keyboard focus.
+QWidget* focused_in(screen& s) {
+    QWidget& window = s.window();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return nullptr;
+    return QApplication::focusWidget();
+}
+
+void press(screen& s, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = focused_in(s);
+    if (!target) qFatal("no control of %s has the keyboard focus", qPrintable(s.name()));
+    QTest::keyClick(target, key, modifiers);
+}
+
+// Presses Tab until the control named has the focus; false after 40 presses.
+bool tab_to(screen& s, const QString& name) {
+    for (int i = 0; i < 40; ++i) {
+        if (QWidget* w = focused_in(s); w && w->objectName() == name) return true;
+        press(s, Qt::Key_Tab);
+    }
+    return false;
+}
+
+Qt::Key letter_key(QChar letter) { return Qt::Key(Qt::Key_A + (letter.unicode() - u'A')); }
+
+}  // namespace
+
+class tst_keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answer_keys_name_positions_data();
+    void answer_keys_name_positions();
+    void a_short_run_by_keys_alone();
+    void letter_keys_never_reach_a_typing_box();
+};
+
+void tst_keyboard::answer_keys_name_positions_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");  // 0: not an answer key
+    QTest::addRow("A") << int(Qt::Key_A) << 1;
+    QTest::addRow("F") << int(Qt::Key_F) << 6;
+    QTest::addRow("G") << int(Qt::Key_G) << 0;
+    QTest::addRow("1") << int(Qt::Key_1) << 1;
+    QTest::addRow("6") << int(Qt::Key_6) << 6;
+    QTest::addRow("7") << int(Qt::Key_7) << 0;
+    QTest::addRow("0") << int(Qt::Key_0) << 0;
+}
+
+void tst_keyboard::answer_keys_name_positions() {
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QCOMPARE(answer_position_of_key(key).value_or(0), position);
+}
+
+void tst_keyboard::a_short_run_by_keys_alone() {
+    test_program p;
+    p->start();
+    QVERIFY(focused_in(p->welcome()));
+    QCOMPARE(focused_in(p->welcome())->objectName(), QStringLiteral("Start_Quiz"));
+    press(p->welcome(), Qt::Key_Space);  // "I Agree"
+    QCOMPARE(focused_in(p->pick_a_quiz())->objectName(), QStringLiteral("Command1"));
+    // Random answers off, by keys: Tab to the box and clear it with the space bar.
+    QVERIFY(tab_to(p->pick_a_quiz(), QStringLiteral("random_answers")));
+    press(p->pick_a_quiz(), Qt::Key_Space);
+    QVERIFY(!find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("random_answers"))->isChecked());
+    QVERIFY(tab_to(p->pick_a_quiz(), QStringLiteral("Command1")));
+    press(p->pick_a_quiz(), Qt::Key_Return);  // "Start the Quiz"
+    screen& quest = p->quest();
+    QVERIFY(quest.window().isVisible());
+    QCOMPARE(focused_in(quest)->objectName(), QStringLiteral("NextButton"));
+
+    // 1: right, by letters; 2: wrong, the answer window closed with Enter; 3: right, by digits.
+    for (QChar c : correct_letters(p)) press(quest, letter_key(c));
+    press(quest, Qt::Key_Return);
+    {
+        modal_answerer answers([](QWidget& w) {
+            QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("Closeb"));
+            QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+        });
+        const QString right = correct_letters(p);
+        const QChar wrong = right.contains(u'A') ? u'B' : u'A';
+        press(quest, letter_key(wrong));
+        press(quest, Qt::Key_Return);
+        QCOMPARE(answers.count(), 1);
+    }
+    for (QChar c : correct_letters(p)) press(quest, Qt::Key(Qt::Key_1 + (c.unicode() - u'A')));
+    press(quest, Qt::Key_Space);
+    QCOMPARE(p->quiz.question_counter, 4);
+    // "Quit Test" is two steps back from NEXT.
+    press(quest, Qt::Key_Backtab, Qt::ShiftModifier);
+    press(quest, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused_in(quest)->objectName(), QStringLiteral("quitquiz"));
+    press(quest, Qt::Key_Space);
+
+    screen& results = p->finalscore();
+    QVERIFY(results.window().isVisible());
+    QCOMPARE(text_of(results, QStringLiteral("rig")), QStringLiteral(" 2"));
+    QVERIFY(tab_to(results, QStringLiteral("List1")));
+    press(results, Qt::Key_Down);  // the focus put the first item in hand; Down moves on to the second
+    QCOMPARE(find<QListWidget>(results, QStringLiteral("List1"))->currentRow(), 1);
+    {
+        modal_answerer answers([](QWidget& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Space); });
+        press(results, Qt::Key_Return);  // opens position 2, answered wrong
+        QCOMPARE(answers.count(), 1);
+        QVERIFY(answers.last().text.startsWith(QStringLiteral("Incorrect.")));
+    }
+    QVERIFY(tab_to(results, QStringLiteral("Command1")));
+    press(results, Qt::Key_Space);  // "Quit to MENU"
+    QVERIFY(p->welcome().window().isVisible());
+}
+
+void tst_keyboard::letter_keys_never_reach_a_typing_box() {
+    test_program p;
+    start_run(p, {.quiz = 1}, [&] { p->bank.slot(5).question_type = QStringLiteral("FILL"); });
+    screen& quest = p->quest();
+    press(quest, Qt::Key_B);  // on NEXT: ticks B
+    QVERIFY(find<QCheckBox>(quest, mark(2))->isChecked());
+    press(quest, Qt::Key_B);
+    QVERIFY(!find<QCheckBox>(quest, mark(2))->isChecked());
+    press(quest, Qt::Key_F);  // a five-choice question: F is not on the screen
+    QVERIFY(!find<QCheckBox>(quest, mark(6))->isChecked());
+    press(quest, Qt::Key_Return);
+    QCOMPARE(p->quiz.question_counter, 2);
+    auto* typing = find<QPlainTextEdit>(quest, box(1));
+    QVERIFY(tab_to(quest, box(1)));
+    QTest::keyClicks(typing, QStringLiteral("abc 123"));
+    QCOMPARE(typing->toPlainText(), QStringLiteral("abc 123"));
+    for (int k = 1; k <= 6; ++k) QVERIFY(!find<QCheckBox>(quest, mark(k))->isChecked());
+}
+
+MIRELTEST_TEST_MAIN(tst_keyboard)
+#include "tst_keyboard.moc"
