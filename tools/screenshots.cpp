@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -70,6 +71,30 @@ void answer(program& p, bool right) {
         box->setChecked(right && p.quiz.current_question.choice_correct[k] == 1);
     }
     p.quest().on_NextButton_clicked();
+}
+
+// The window with a plain title bar drawn above it, so the picture shows the
+// caption the desktop would (an offscreen window has no frame of its own).
+bool save_with_caption(screen& s, const QDir& folder, const QString& name) {
+    QWidget& window = s.window();
+    window.show();
+    QCoreApplication::processEvents();
+    const QPixmap body = window.grab();
+    const int bar = 26;
+    QImage picture(body.width(), body.height() + bar, QImage::Format_RGB32);
+    picture.fill(QColor(0x2b, 0x3a, 0x55));
+    QPainter painter(&picture);
+    painter.drawPixmap(0, bar, body);
+    QFont font = window.font();
+    font.setPointSizeF(9);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 0, body.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+    painter.end();
+    const bool ok = picture.save(folder.filePath(name + QStringLiteral(".png")));
+    if (!ok) std::fprintf(stderr, "screenshot_tool: cannot write %s\n", qPrintable(name));
+    return ok;
 }
 
 // Saves the modal window that the next step opens, then closes it.
@@ -161,14 +186,36 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     set_up_application();
     const QStringList args = QApplication::arguments();
-    if (args.size() != 2) {
-        std::fputs("usage: screenshot_tool OUTPUT_FOLDER\n", stderr);
+    if (args.size() != 2 && args.size() != 3) {
+        std::fputs("usage: screenshot_tool OUTPUT_FOLDER [SCALE_NAME]\n", stderr);
         return 2;
     }
     QDir folder(args.at(1));
     folder.mkpath(QStringLiteral("."));
     QTemporaryDir settings;
     bool ok = true;
+
+    if (args.size() == 3) {
+        // Run with QT_SCALE_FACTOR set: the question screen as a HiDPI display shows it.
+        auto p = new_program(settings);
+        start_quiz(*p, 4);
+        p->pick_a_quiz().on_Command1_clicked();
+        ok &= save(p->quest(), folder, QStringLiteral("question-scale-") + args.at(2));
+        p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ok ? 0 : 1;
+    }
+    {
+        // A timed run, 125 seconds in: the caption counts down.
+        auto p = new_program(settings);
+        start_quiz(*p, 3);
+        find<QCheckBox>(p->pick_a_quiz(), "timeron")->setChecked(true);
+        p->pick_a_quiz().on_Command1_clicked();
+        p->quiz.quiz_start_time = p->quiz.quiz_start_time->addSecs(-125);
+        p->quest().on_Timer1_tick();
+        ok &= save_with_caption(p->quest(), folder, QStringLiteral("question-timed"));
+        p->close_all_screens();
+    }
 
     {
         auto p = new_program(settings);
