@@ -2,9 +2,6 @@
 
 namespace mireltest {
 
-// Upper-cased first, then cut: upper-casing can lengthen a text ("ß" -> "SS").
-bool is_typed_answer(const QString& question_type) { return question_type.toUpper().left(4) == QLatin1String("FILL"); }
-
 QStringView trim_blanks(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -29,6 +29,9 @@ public:
     QString author_name;
     std::int16_t total_questions = 0;
     std::int16_t questions_per_quiz = 0;
+    // The folder a bank file was read from, set by each fill; empty for the
+    // compiled bank, whose file names are read from the working directory.
+    QString content_folder;
 
     // Gives slots 1 to 300 their own number as question_id (the loop runs past
     // the filled slots; 301 to 1000 keep 0).

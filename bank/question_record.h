@@ -5,6 +5,7 @@
 // them. A record is a value: a copy shares nothing with its source (QString
 // detaches on write).
 
+#include "bank/question_kind.h"
 #include "shell/bounded_array.h"
 
 #include <QString>
@@ -39,10 +40,6 @@ inline constexpr std::int16_t right = 1;
 inline constexpr std::int16_t wrong = 2;
 inline constexpr std::int16_t in_run = 3;
 }  // namespace answer_state
-
-// Typed-answer test: the first four characters of the kind, upper-cased,
-// are "FILL".
-bool is_typed_answer(const QString& question_type);
 
 // Trimming removes leading and trailing blanks (space characters) only.
 QStringView trim_blanks(QStringView text);

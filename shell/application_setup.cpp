@@ -8,6 +8,7 @@ namespace mireltest {
 void set_up_application() {
     QApplication::setApplicationName(QStringLiteral("mireltest"));
     QApplication::setOrganizationName(QStringLiteral("mireltest"));
+    QApplication::setApplicationVersion(QStringLiteral(MIRELTEST_VERSION));
     // The program ends when its last screen unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     // Metric-compatible faces first, then whatever sans or mono face the system has.

@@ -1,6 +1,6 @@
 #pragma once
-// Application-wide settings shared by the program and its tests: names,
-// default font and the font substitutions that let layouts designed for
+// Application-wide settings shared by the program and its tests: names and
+// version, default font and the font substitutions that let layouts designed for
 // Arial, Courier New and MS Sans Serif fit on any system.
 
 namespace mireltest {

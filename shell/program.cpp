@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "bank/populate_bank.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "run/the_answer.h"
@@ -20,8 +21,9 @@
 
 namespace mireltest {
 
-program::program(program_services services)
+program::program(program_services services, std::optional<bank_file> own_bank)
     : services_(std::move(services)),
+      own_bank_(std::move(own_bank)),
       welcome_(std::make_unique<welcome_screen>(*this)),
       pick_a_quiz_(std::make_unique<pick_a_quiz_screen>(*this)),
       quest_(std::make_unique<quest_screen>(*this)),
@@ -39,6 +41,13 @@ program::~program() = default;
 void program::start() {
     welcome_->load();
     centre_form(*welcome_);
+}
+
+void program::fill_bank() {
+    if (own_bank_)
+        populate_bank(bank, *own_bank_);
+    else
+        populate_bank(bank);
 }
 
 void program::close_all_screens() {

@@ -1,16 +1,19 @@
 #pragma once
-// The program context: it owns the question bank, the quiz state, the
-// platform services (clock, random numbers, settings store) and the seven
-// screens, and holds the routines every screen shares (centre_form,
-// close_all_screens). main() builds one with the real services; tests build
-// their own with a clock they set, scripted random numbers and a settings
-// file of their own.
+// The program context: it owns the question bank with the content it is
+// filled from (the compiled bank, or a bank file read at start-up), the quiz
+// state, the platform services (clock, random numbers, settings store) and
+// the seven screens, and holds the routines every screen shares
+// (centre_form, close_all_screens). run_program() builds one with the real
+// services; tests build their own with a clock they set, scripted random
+// numbers and a settings file of their own.
 
+#include "bank/bank_file.h"
 #include "bank/question_bank.h"
 #include "run/quiz_state.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mireltest {
 
@@ -35,7 +38,8 @@ struct program_services {
 
 class program {
 public:
-    explicit program(program_services services);
+    // Without a bank file the program asks the compiled bank's questions.
+    explicit program(program_services services, std::optional<bank_file> own_bank = std::nullopt);
     ~program();
     program(const program&) = delete;
     program& operator=(const program&) = delete;
@@ -49,6 +53,9 @@ public:
     // "Exit": every screen unloaded, then the program ends at once.
     void exit_now();
     bool has_ended() const { return ended_; }
+
+    // Fills the bank from its content: the compiled bank or the bank file.
+    void fill_bank();
 
     // Centres a screen's window on the display, less the offsets (twips).
     void centre_form(screen& target, float x_offset = 0, float y_offset = 0);
@@ -73,6 +80,7 @@ private:
     void end();
 
     program_services services_;
+    std::optional<bank_file> own_bank_;
     bool ended_ = false;
     std::unique_ptr<welcome_screen> welcome_;
     std::unique_ptr<pick_a_quiz_screen> pick_a_quiz_;

@@ -1,6 +1,5 @@
 #include "shell/welcome.h"
 
-#include "bank/populate_bank.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
@@ -81,7 +80,7 @@ void welcome_screen::on_load() {
     program_.finalscore().unload();
     window().hide();
     window().setCursor(Qt::WaitCursor);
-    populate_bank(program_.bank);
+    program_.fill_bank();
     program_.bank.assign_identifiers();
     program_.quest().unload();
     ui_.test_name->setText(program_.bank.test_name);

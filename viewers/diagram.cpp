@@ -1,8 +1,10 @@
 #include "viewers/diagram.h"
 
+#include "bank/reference_file.h"
 #include "shell/control_table.h"
 #include "shell/message_box.h"
 #include "shell/picture_control.h"
+#include "shell/program.h"
 #include "shell/resize_events.h"
 #include "shell/twips.h"
 #include "shell/window_style.h"
@@ -29,7 +31,7 @@ const control_entry& picture_area = diagram_controls[0];
 
 }  // namespace
 
-diagram_screen::diagram_screen(program& /*context*/) : screen(QStringLiteral("Diagram")) {}
+diagram_screen::diagram_screen(program& context) : screen(QStringLiteral("Diagram")), program_(context) {}
 
 std::unique_ptr<QWidget> diagram_screen::create_window() {
     auto window = std::make_unique<QWidget>();
@@ -59,7 +61,7 @@ void diagram_screen::open_diagram(const QString& name, QWidget* asking) {
         is_loaded() ? ui_.Image1->size() : twips_rect(0, 0, picture_area.width, picture_area.height).size();
     // The picture is loaded before the window opens, so a file that cannot
     // be shown leaves the screen as it was.
-    const diagram_picture picture = load_diagram(name, area * 2);
+    const diagram_picture picture = load_diagram(reference_file_path(program_.bank, name), area * 2);
     if (picture.outcome == diagram_outcome::missing) return;
     if (picture.outcome != diagram_outcome::loaded) {
         show_message(asking, diagram_problem_text(picture, name));

@@ -41,6 +41,7 @@ private:
         QPushButton* Command1 = nullptr;
     };
 
+    program& program_;
     controls ui_;
     std::vector<QObject*> controls_in_order_;
     proportional_layout layout_;

@@ -1,5 +1,6 @@
 #include "viewers/exhibit.h"
 
+#include "bank/reference_file.h"
 #include "shell/control_table.h"
 #include "shell/focus_passer.h"
 #include "shell/message_box.h"
@@ -57,7 +58,7 @@ void exhibit_screen::on_window_disposed() {
 void exhibit_screen::open_exhibit(const QString& name, QWidget* asking) {
     // The whole file is read before the window opens, so a file that cannot
     // be shown leaves the screen as it was.
-    const exhibit_text file = read_exhibit(name);
+    const exhibit_text file = read_exhibit(reference_file_path(program_.bank, name));
     if (file.outcome == exhibit_outcome::missing) return;
     if (file.outcome != exhibit_outcome::read) {
         show_message(asking, exhibit_problem_text(file.outcome, name));

@@ -1,4 +1,5 @@
 #include "bank/question_bank.h"
+#include "bank/reference_file.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
     void typed_answer_test_data();
     void typed_answer_test();
     void questions_per_quiz_drops_the_remainder();
+    void reference_files_are_read_from_the_bank_folder_data();
+    void reference_files_are_read_from_the_bank_folder();
 };
 
 void tst_question_bank::membership_rule_data() {
@@ -148,6 +151,39 @@ void tst_question_bank::questions_per_quiz_drops_the_remainder() {
     bank.total_questions = 227;
     bank.compute_questions_per_quiz();
     QCOMPARE(bank.questions_per_quiz, 56);
+}
+
+void tst_question_bank::reference_files_are_read_from_the_bank_folder_data() {
+    QTest::addColumn<QString>("content_folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::addRow("compiled bank: working directory") << ""
+                                                      << "routing-table.txt"
+                                                      << "routing-table.txt";
+    QTest::addRow("compiled bank: name as stored") << ""
+                                                   << " exhibits/r1.txt"
+                                                   << " exhibits/r1.txt";
+    QTest::addRow("bank file: its folder") << "/banks/ccna"
+                                           << "routing-table.txt"
+                                           << "/banks/ccna/routing-table.txt";
+    QTest::addRow("bank file: a folder inside it") << "/banks/ccna"
+                                                   << "exhibits/r1.txt"
+                                                   << "/banks/ccna/exhibits/r1.txt";
+    QTest::addRow("bank file: an absolute name") << "/banks/ccna"
+                                                 << "/shared/r1.txt"
+                                                 << "/shared/r1.txt";
+    QTest::addRow("bank file: no name") << "/banks/ccna"
+                                        << ""
+                                        << "";
+}
+
+void tst_question_bank::reference_files_are_read_from_the_bank_folder() {
+    QFETCH(QString, content_folder);
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    question_bank bank;
+    bank.content_folder = content_folder;
+    QCOMPARE(reference_file_path(bank, name), path);
 }
 
 MIRELTEST_TEST_MAIN(tst_question_bank)

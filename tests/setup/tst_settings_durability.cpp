@@ -32,10 +32,14 @@ void tst_settings_durability::save_killed_midway_leaves_a_whole_file() {
     for (int round = 0; round < 40; ++round) {
         QProcess saver;
         saver.start(QStringLiteral(MIRELTEST_SETTINGS_SAVER), {path});
-        QVERIFY(saver.waitForReadyRead(30000));  // its first save is done
-        QTest::qWait((round * 7) % 23);          // kill it at a different point of its saves each round
+        QVERIFY2(saver.waitForReadyRead(30000), qPrintable(QStringLiteral("round %1").arg(round)));  // first save done
+        QTest::qWait((round * 7) % 23);  // kill it at a different point of its saves each round
         saver.kill();
         saver.waitForFinished();
+        // A saver killed while it wrote the store's lock file leaves a lock
+        // that Qt takes for stale only after 30 s; the next round would wait
+        // that long. The lock is not the settings: clear it.
+        QFile::remove(path + QStringLiteral(".lock"));
         QSettings stored(path, QSettings::IniFormat);
         QCOMPARE(stored.status(), QSettings::NoError);
         QCOMPARE(stored.value(section + u'/' + marker_key).toString(), marker);

@@ -12,16 +12,18 @@ float scripted_random::next() {
     return value;
 }
 
-test_program::test_program() : test_program(QString()) {}
+test_program::test_program(std::optional<bank_file> own_bank) : test_program(QString(), std::move(own_bank)) {}
 
-test_program::test_program(const QString& settings_path)
+test_program::test_program(const QString& settings_path, std::optional<bank_file> own_bank)
     : settings_path_(settings_path.isEmpty() ? folder_.filePath(QStringLiteral("settings.ini")) : settings_path) {
     auto clock = std::make_unique<fake_clock>();
     auto random = std::make_unique<scripted_random>();
     clock_ = clock.get();
     random_ = random.get();
-    program_ = std::make_unique<program>(program_services{
-        std::move(clock), std::move(random), settings_store::in_file(settings_path_), [this] { ++end_calls_; }});
+    program_ =
+        std::make_unique<program>(program_services{std::move(clock), std::move(random),
+                                                   settings_store::in_file(settings_path_), [this] { ++end_calls_; }},
+                                  std::move(own_bank));
 }
 
 test_program::~test_program() {

@@ -1,6 +1,7 @@
 #pragma once
 // A program context for tests: a clock the test sets and advances, scripted
-// random numbers, and a settings file in a temporary folder.
+// random numbers, a settings file in a temporary folder, and the compiled
+// bank or a bank file.
 
 #include "setup/settings_store.h"
 #include "shell/clock.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mireltest::testing {
@@ -35,9 +37,10 @@ public:
 
 class test_program {
 public:
-    test_program();
+    // Without a bank file the program asks the compiled bank's questions.
+    explicit test_program(std::optional<bank_file> own_bank = std::nullopt);
     // A program whose settings live at `settings_path` (which a test may make unwritable).
-    explicit test_program(const QString& settings_path);
+    explicit test_program(const QString& settings_path, std::optional<bank_file> own_bank = std::nullopt);
     ~test_program();
 
     program& operator*() { return *program_; }

@@ -72,6 +72,7 @@ private slots:
     void text_without_blanks_wraps_anywhere();
     void text_is_read_never_edited();
     void missing_exhibit_does_nothing();
+    void a_bank_files_exhibits_come_from_its_folder();
     void unusable_exhibit_is_reported_data();
     void unusable_exhibit_is_reported();
     void window_scales_its_text_and_button();
@@ -252,6 +253,19 @@ void tst_exhibit::missing_exhibit_does_nothing() {
     open_exhibit(p, 1);
     QCOMPARE(answers.count(), 0);
     QVERIFY(!p->exhibit().is_loaded());
+}
+
+void tst_exhibit::a_bank_files_exhibits_come_from_its_folder() {
+    // The bank's folder holds the exhibit; the working directory holds another
+    // file of the same name that must not be read.
+    QTemporaryDir bank_folder;
+    write_file(bank_folder.filePath(QStringLiteral("show-vlan.txt")), "VLAN 10 users\r\n");
+    write_file(QStringLiteral("show-vlan.txt"), "the working directory's file\r\n");
+    test_program p;
+    start_with_exhibits(p, {QStringLiteral("show-vlan.txt")});
+    p->bank.content_folder = bank_folder.path();
+    open_exhibit(p, 1);
+    QCOMPARE(shown_text(p), QStringLiteral("VLAN 10 users\n"));
 }
 
 void tst_exhibit::unusable_exhibit_is_reported_data() {

@@ -1,0 +1,25 @@
+#pragma once
+// Program entry once the application object exists: does what the command
+// line asks and returns the exit status. A bank file is read and checked
+// before anything else happens; one that cannot be used is refused with a
+// message box naming the file and its first fault (the faults go to standard
+// error as well), and the program ends without making its services, so not
+// even the saved options are opened.
+
+#include "shell/program.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace mireltest {
+
+namespace exit_status {
+inline constexpr int ok = 0;
+inline constexpr int bank_refused = 1;
+inline constexpr int command_line_refused = 2;
+}  // namespace exit_status
+
+int run_program(const QStringList& arguments, const std::function<program_services()>& make_services);
+
+}  // namespace mireltest

@@ -1,0 +1,235 @@
+// The bank checker that the build-time generator and the program share: one
+// fault per case and the words it is reported in, under the rules of a bank
+// file and of the compiled bank; and the bank files in the source tree (the
+// example the documentation shows, the compiled bank's content) pass.
+#include "bank/bank_file.h"
+#include "bank/checker/bank_checker.h"
+#include "bank/question_record.h"
+#include "support/sample_bank.h"
+#include "support/test_main.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+QByteArray json_of(const QJsonObject& bank) { return QJsonDocument(bank).toJson(QJsonDocument::Compact); }
+
+// A sample bank of four with one field of its first question changed.
+QByteArray first_question_with(const char* key, const QJsonValue& value) {
+    QJsonObject bank = sample_bank(4);
+    set_question_field(bank, 0, key, value);
+    return json_of(bank);
+}
+
+QJsonObject choice(const char* text, const QJsonValue& correct) {
+    QJsonObject c{{"text", text}};
+    if (!correct.isUndefined()) c.insert(QStringLiteral("correct"), correct);
+    return c;
+}
+
+QJsonArray choices(int count) {
+    QJsonArray list;
+    for (int k = 0; k < count; ++k) list.append(choice("an answer", k == 0));
+    return list;
+}
+
+// A typed-answer first question with the accepted answers given.
+QByteArray typed_answer_with(const QJsonArray& answers) {
+    QJsonObject bank = sample_bank(4);
+    set_question_field(bank, 0, "question_type", "fill_in");
+    set_question_field(bank, 0, "choices", answers);
+    return json_of(bank);
+}
+
+}  // namespace
+
+class tst_bank_checker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void first_fault_is_named_data();
+    void first_fault_is_named();
+    void a_good_bank_gives_its_records();
+    void example_bank_passes();
+    void compiled_content_is_a_bank_file_too();
+};
+
+void tst_bank_checker::first_fault_is_named_data() {
+    QTest::addColumn<bool>("own_file");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("fault");  // the first fault as reported, or how it begins
+
+    // The file as a whole.
+    QTest::addRow("not JSON") << true << QByteArray("{\"test_name\": ") << "bank.json: is not JSON (";
+    QTest::addRow("JSON of another form") << true << QByteArray("[1, 2, 3]")
+                                          << "bank.json: is not a question bank: a JSON object with \"test_name\", "
+                                             "\"author_name\" and \"questions\" is expected";
+    QTest::addRow("no list of questions") << true << QByteArray(R"({"test_name": "T", "author_name": "A"})")
+                                          << "bank.json: \"questions\" must be a list of questions";
+    QTest::addRow("empty bank") << true << json_of(sample_bank(0))
+                                << "bank.json: holds no questions; a bank holds 4 to 300 questions";
+    QTest::addRow("three questions") << true << json_of(sample_bank(3))
+                                     << "bank.json: holds 3 questions; a bank holds 4 to 300 questions";
+    QTest::addRow("301 questions") << true << json_of(sample_bank(301))
+                                   << "bank.json: holds 301 questions; a bank holds 4 to 300 questions";
+    {
+        QJsonObject bank = sample_bank(4);
+        bank.remove(QStringLiteral("author_name"));
+        QTest::addRow("no author") << true << json_of(bank) << "bank.json: test_name and author_name must be given";
+        bank = sample_bank(4);
+        bank.insert(QStringLiteral("test_name"), "Sample\nBank");
+        QTest::addRow("test name on two lines")
+            << true << json_of(bank) << "bank.json: \"test_name\" must be one line of text";
+    }
+
+    // Slots.
+    {
+        QJsonObject bank = sample_bank(4);
+        QJsonArray list = bank.value(QStringLiteral("questions")).toArray();
+        list.replace(1, 7);
+        bank.insert(QStringLiteral("questions"), list);
+        QTest::addRow("question not an object") << true << json_of(bank) << "bank.json: question 2 is not an object";
+        bank = sample_bank(4);
+        set_question_field(bank, 1, "slot", 2.5);
+        QTest::addRow("slot not a whole number")
+            << true << json_of(bank) << "bank.json: question 2: \"slot\" must be a whole number from 1 to 300";
+        bank = sample_bank(4);
+        set_question_field(bank, 3, "slot", 301);
+        QTest::addRow("slot past the largest bank")
+            << true << json_of(bank) << "bank.json: question 4: slot 301 is outside 1 to 300";
+        bank = sample_bank(4);
+        set_question_field(bank, 1, "slot", 1);
+        QTest::addRow("slot given twice") << true << json_of(bank) << "bank.json: slot 1 is given twice";
+        bank = sample_bank(4);
+        set_question_field(bank, 3, "slot", 5);
+        QTest::addRow("gap in the slots")
+            << true << json_of(bank)
+            << "bank.json: slot 5 lies past slot 4: 4 questions fill slots 1 to 4 without gaps";
+    }
+
+    // One question's fields.
+    QTest::addRow("question not a list") << true << first_question_with("question", "Which layer?")
+                                         << "bank.json: slot 1: \"question\" must be a non-empty list of lines";
+    QTest::addRow("empty question line") << true << first_question_with("question", QJsonArray{"Which layer?", " "})
+                                         << "bank.json: slot 1: question line 2 is empty";
+    QTest::addRow("line break inside a line") << true << first_question_with("explanation", QJsonArray{"One.\r\nTwo."})
+                                              << "bank.json: slot 1: explanation line 1 holds a line break";
+    QTest::addRow("kind not a text") << true << first_question_with("question_type", 1)
+                                     << "bank.json: slot 1: \"question_type\" must be a text";
+    QTest::addRow("two diagram files") << true << first_question_with("diagram_files", QJsonArray{"", ""})
+                                       << "bank.json: slot 1: \"diagram_files\" must be a list of three texts";
+    QTest::addRow("million-character clue")
+        << true << first_question_with("clue", QString(1000000, u'x'))
+        << "bank.json: slot 1: \"clue\" is 1000000 characters long; a text may have at most 5000";
+    QTest::addRow("million-character choice")
+        << true
+        << first_question_with("choices", QJsonArray{QJsonObject{{"text", QString(1000000, u'x')}, {"correct", true}}})
+        << "bank.json: slot 1: choice 1 is 1000000 characters long; a text may have at most 5000";
+
+    // Choices.
+    QTest::addRow("seven choices") << true << first_question_with("choices", choices(7))
+                                   << "bank.json: slot 1: has 7 choices; a question needs one to six";
+    QTest::addRow("no choices") << true << first_question_with("choices", QJsonArray{})
+                                << "bank.json: slot 1: has 0 choices; a question needs one to six";
+    QTest::addRow("empty choice") << true
+                                  << first_question_with("choices",
+                                                         QJsonArray{choice("Router", true), choice(" ", false)})
+                                  << "bank.json: slot 1: choice 2 is empty";
+    QTest::addRow("choice without its flag")
+        << true << first_question_with("choices", QJsonArray{choice("Router", QJsonValue::Undefined)})
+        << "bank.json: slot 1: choice 1 needs \"correct\": true or false";
+    QTest::addRow("no choice correct") << true
+                                       << first_question_with("choices",
+                                                              QJsonArray{choice("True", false), choice("False", false)})
+                                       << "bank.json: slot 1: no choice is marked correct";
+    QTest::addRow("typed answer without an answer")
+        << true << typed_answer_with(QJsonArray{})
+        << "bank.json: slot 1: has 0 accepted answers; a typed-answer question needs one to six";
+    QTest::addRow("typed answer with a flag of another kind")
+        << true << typed_answer_with(QJsonArray{choice("22", "yes")})
+        << "bank.json: slot 1: choice 1: \"correct\" must be true or false, or left out";
+
+    // The compiled bank keeps its own rules.
+    QTest::addRow("compiled: four choices") << false << first_question_with("choices", choices(4))
+                                            << "bank.json: slot 1: has 4 choices; a question needs five or six";
+    QJsonArray unflagged;
+    for (const char* answer : {"22", "TCP 22", "ssh", "port 22", "22/tcp"})
+        unflagged.append(choice(answer, QJsonValue::Undefined));
+    QTest::addRow("compiled: a typed answer still needs its flags")
+        << false << typed_answer_with(unflagged) << "bank.json: slot 1: choice 1 needs \"correct\": true or false";
+    {
+        QJsonObject bank = sample_bank(4);
+        set_question_field(bank, 0, "slot", 225);
+        QTest::addRow("compiled: slot 225")
+            << false << json_of(bank) << "bank.json: question 1: slot 225 is outside 1 to 224";
+    }
+}
+
+void tst_bank_checker::first_fault_is_named() {
+    QFETCH(bool, own_file);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, fault);
+    bank_checker check(own_file ? bank_rules::own_file_rules() : bank_rules::compiled());
+    check.add_document(json, QStringLiteral("bank.json"));
+    check.finish();
+    QVERIFY(!check.faults().isEmpty());
+    const QString first = check.faults().constFirst();
+    QVERIFY2(first == fault || (fault.endsWith(u'(') && first.startsWith(fault)), qPrintable(first));
+}
+
+void tst_bank_checker::a_good_bank_gives_its_records() {
+    // True/false, a typed answer with two accepted answers and no flags, in slots given out of order.
+    QJsonObject bank = sample_bank(5);
+    set_question_field(bank, 0, "slot", 3);
+    set_question_field(bank, 2, "slot", 1);
+    set_question_field(bank, 1, "choices", QJsonArray{choice("True", false), choice("False", true)});
+    set_question_field(bank, 4, "question_type", "fill_in");
+    set_question_field(bank, 4, "choices",
+                       QJsonArray{choice("22", QJsonValue::Undefined), choice("TCP 22", QJsonValue::Undefined)});
+    set_question_field(bank, 4, "explanation", QJsonArray{"SSH listens on", "TCP port 22."});
+    bank_checker check(bank_rules::own_file_rules());
+    check.add_document(json_of(bank), QStringLiteral("bank.json"));
+    const bank_data data = check.finish();
+    QCOMPARE(check.faults(), QStringList());
+    QCOMPARE(data.test_name, QStringLiteral("Sample Bank 1.0"));
+    QCOMPARE(data.records.size(), std::size_t{5});
+    for (std::size_t i = 0; i < data.records.size(); ++i) QCOMPARE(data.records[i].slot, int(i) + 1);
+    const bank_record& true_false = data.records[1];
+    QCOMPARE(true_false.choice_text[1], QStringLiteral("False"));
+    QCOMPARE(true_false.choice_correct[1], 1);
+    QVERIFY(true_false.choice_text[2].isEmpty());
+    const bank_record& typed = data.records[4];
+    QCOMPARE(typed.choice_text[1], QStringLiteral("TCP 22"));
+    QCOMPARE(typed.explanation, QStringLiteral("SSH listens on\r\nTCP port 22."));
+}
+
+void tst_bank_checker::example_bank_passes() {
+    const bank_file_reading reading =
+        read_bank_file(QStringLiteral(MIRELTEST_SOURCE_DIR "/examples/networking-basics/bank.json"));
+    QCOMPARE(reading.faults, QStringList());
+    QVERIFY(reading.bank);
+    const std::vector<bank_record>& records = reading.bank->content.records;
+    // What the documentation says it shows: a true/false question and a typed answer.
+    QVERIFY(std::any_of(records.begin(), records.end(), [](const bank_record& r) {
+        return r.choice_text[1] == QLatin1String("False") && r.choice_text[2].isEmpty();
+    }));
+    QVERIFY(std::any_of(records.begin(), records.end(),
+                        [](const bank_record& r) { return is_typed_answer(r.question_type); }));
+}
+
+void tst_bank_checker::compiled_content_is_a_bank_file_too() {
+    // One form: the compiled bank's own content is a bank a user could give.
+    const bank_file_reading reading = read_bank_file(QStringLiteral(MIRELTEST_SOURCE_DIR "/bank/content/bank.json"));
+    QCOMPARE(reading.faults, QStringList());
+    QCOMPARE(reading.bank->content.records.size(), std::size_t{224});
+}
+
+MIRELTEST_TEST_MAIN(tst_bank_checker)
+#include "tst_bank_checker.moc"

@@ -1,0 +1,238 @@
+// Start-up from the command line: what it asks for, a bank file of the
+// user's own taken through a whole quiz, and faulty bank files refused with
+// one message box naming the file and the first fault, a non-zero exit and
+// nothing else touched.
+#include "bank/bank_file.h"
+#include "shell/command_line.h"
+#include "shell/start_up.h"
+#include "support/modal_answerer.h"
+#include "support/run_driver.h"
+#include "support/sample_bank.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+// Nine questions: two to a quiz, the ninth never asked. Quiz 3 asks slot 3,
+// true or false ("True" correct), and slot 7, a typed answer ("22" or "TCP 22").
+const QString small_bank = QStringLiteral(MIRELTEST_SOURCE_DIR "/tests/shell/fixtures/own_bank/bank.json");
+
+program_services services_in(const QTemporaryDir& folder) {
+    return {std::make_unique<fake_clock>(), std::make_unique<scripted_random>(),
+            settings_store::in_file(folder.filePath(QStringLiteral("settings.ini"))),
+            [] { QCoreApplication::exit(exit_status::ok); }};
+}
+
+QByteArray json_of(const QJsonObject& bank) { return QJsonDocument(bank).toJson(); }
+
+}  // namespace
+
+class tst_start_up : public QObject {
+    Q_OBJECT
+
+private slots:
+    void command_line_is_read_data();
+    void command_line_is_read();
+    void a_faulty_bank_file_is_refused_data();
+    void a_faulty_bank_file_is_refused();
+    void a_bank_file_names_the_test_on_the_start_up_screen();
+    void a_whole_quiz_on_a_bank_file();
+};
+
+void tst_start_up::command_line_is_read_data() {
+    using request = command_line::request;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("what");
+    QTest::addColumn<QString>("detail");  // run: the bank file; print: part of the text; refuse: the reason
+    QTest::addRow("nothing: the compiled bank") << QStringList{"mireltest"} << int(request::run) << "";
+    QTest::addRow("a bank file") << QStringList{"mireltest", "--bank", "my questions.json"} << int(request::run)
+                                 << "my questions.json";
+    QTest::addRow("a bank file after =") << QStringList{"mireltest", "--bank=my.json"} << int(request::run)
+                                         << "my.json";
+    QTest::addRow("version") << QStringList{"mireltest", "--version"} << int(request::print)
+                             << "mireltest " MIRELTEST_VERSION "\n";
+    QTest::addRow("help, short") << QStringList{"mireltest", "-h"} << int(request::print) << "--bank <FILE>";
+    QTest::addRow("unknown option") << QStringList{"mireltest", "--frobnicate"} << int(request::refuse)
+                                    << "Unknown option 'frobnicate'.";
+    QTest::addRow("a file without --bank") << QStringList{"mireltest", "my.json"} << int(request::refuse)
+                                           << "Unexpected argument 'my.json'; a bank file is given with --bank FILE.";
+    QTest::addRow("--bank without a file")
+        << QStringList{"mireltest", "--bank"} << int(request::refuse) << "Missing value after '--bank'.";
+    QTest::addRow("--bank with an empty name")
+        << QStringList{"mireltest", "--bank", ""} << int(request::refuse) << "--bank needs the name of a bank file.";
+    QTest::addRow("--bank twice") << QStringList{"mireltest", "--bank", "a.json", "--bank", "b.json"}
+                                  << int(request::refuse) << "--bank may be given only once.";
+}
+
+void tst_start_up::command_line_is_read() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, what);
+    QFETCH(QString, detail);
+    const command_line asked = read_command_line(arguments);
+    QCOMPARE(int(asked.what), what);
+    switch (asked.what) {
+        case command_line::request::run:
+            QCOMPARE(asked.bank_file, detail);
+            break;
+        case command_line::request::print:
+            QVERIFY2(asked.text.contains(detail), qPrintable(asked.text));
+            break;
+        case command_line::request::refuse:
+            QCOMPARE(asked.text, detail);
+            break;
+    }
+}
+
+void tst_start_up::a_faulty_bank_file_is_refused_data() {
+    QTest::addColumn<QString>("kind");        // "missing", "folder" or "file"
+    QTest::addColumn<QByteArray>("content");  // of a file
+    QTest::addColumn<qint64>("grown_to");     // a file made this large, 0 = as written
+    QTest::addColumn<QString>("fault");       // after the file's name; a "(" ends where the system's words begin
+    QTest::addRow("missing") << "missing" << QByteArray() << qint64(0) << "does not exist";
+    QTest::addRow("unreadable: a folder") << "folder" << QByteArray() << qint64(0) << "cannot be read (";
+    QTest::addRow("not JSON") << "file" << QByteArray("test_name: My questions\n") << qint64(0) << "is not JSON (";
+    QTest::addRow("JSON of another form") << "file" << QByteArray(R"({"title": "My questions", "items": []})")
+                                          << qint64(0) << "\"questions\" must be a list of questions";
+    QTest::addRow("200 MB") << "file" << QByteArray("{") << qint64(200) * 1024 * 1024
+                            << "is 209715200 bytes; a bank file may have at most 4194304 bytes";
+    QJsonObject bank = sample_bank(4);
+    set_question_field(bank, 1, "question", QJsonArray{QString(1000000, u'x')});
+    QTest::addRow("a text of a million characters")
+        << "file" << json_of(bank) << qint64(0)
+        << "slot 2: \"question\" is 1000000 characters long; a text may have at most 5000";
+    bank = sample_bank(4);
+    QJsonArray seven;
+    for (int k = 1; k <= 7; ++k) seven.append(QJsonObject{{"text", QString::number(k * 8)}, {"correct", k == 4}});
+    set_question_field(bank, 0, "choices", seven);
+    QTest::addRow("seven choices") << "file" << json_of(bank) << qint64(0)
+                                   << "slot 1: has 7 choices; a question needs one to six";
+    bank = sample_bank(4);
+    set_question_field(bank, 3, "slot", 301);
+    QTest::addRow("a slot past the largest bank")
+        << "file" << json_of(bank) << qint64(0) << "question 4: slot 301 is outside 1 to 300";
+    QTest::addRow("empty bank") << "file" << json_of(sample_bank(0)) << qint64(0)
+                                << "holds no questions; a bank holds 4 to 300 questions";
+}
+
+void tst_start_up::a_faulty_bank_file_is_refused() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, grown_to);
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("my questions.json"));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("my questions.json")));
+    if (kind == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(content) == content.size());
+        if (grown_to > 0) QVERIFY(file.resize(grown_to));  // sparse: no 200 MB written
+    }
+
+    int services_made = 0;
+    modal_answerer answers;
+    const int status = run_program({QStringLiteral("mireltest"), QStringLiteral("--bank"), path}, [&] {
+        ++services_made;
+        return services_in(folder);
+    });
+    QCOMPARE(status, exit_status::bank_refused);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().window, QStringLiteral("message"));
+    QCOMPARE(answers.last().title, QStringLiteral("mireltest"));
+    const QString expected =
+        QStringLiteral("This question bank cannot be used.\n") + path + QStringLiteral(": ") + fault;
+    const QString& shown = answers.last().text;
+    QVERIFY2(shown == expected || (fault.endsWith(u'(') && shown.startsWith(expected)), qPrintable(shown));
+    // No program was made: no screen, no settings store, no settings file.
+    QCOMPARE(services_made, 0);
+    for (const QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("settings.ini"))));
+}
+
+void tst_start_up::a_bank_file_names_the_test_on_the_start_up_screen() {
+    QTemporaryDir folder;
+    QString caption, author;
+    // Once the program runs: read the start-up screen, then "Exit".
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("Welcome") || !w->isVisible()) continue;
+            caption = w->windowTitle();
+            author = w->findChild<QLineEdit*>(QStringLiteral("author_name2"))->text();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            return;
+        }
+        QCoreApplication::exit(99);  // no start-up screen: end the run, failed
+    });
+    const int status = run_program({QStringLiteral("mireltest"), QStringLiteral("--bank"), small_bank},
+                                   [&] { return services_in(folder); });
+    QCOMPARE(status, exit_status::ok);
+    QCOMPARE(caption, QStringLiteral("Study Group Bank 2.0") + welcome_screen::engine_version);
+    QCOMPARE(author, QStringLiteral("group@example.org"));
+}
+
+void tst_start_up::a_whole_quiz_on_a_bank_file() {
+    bank_file_reading reading = read_bank_file(small_bank);
+    QCOMPARE(reading.faults, QStringList());
+    test_program p(std::move(reading.bank));
+    p.random().values = {0.9f};  // each shuffle of two choices swaps them
+    run_setup setup;
+    setup.quiz = 3;
+    setup.random_answers = true;
+    setup.answer_when_right = true;
+    modal_answerer answers;
+    start_run(p, setup);
+    QCOMPARE(p->bank.total_questions, 9);
+    QCOMPARE(p->bank.questions_per_quiz, 2);
+    QCOMPARE(p->bank.content_folder, QFileInfo(small_bank).absolutePath());
+
+    // Quiz 3, position 1: slot 3, true or false, its two choices swapped.
+    screen& quest = p->quest();
+    QCOMPARE(text_of(quest, QStringLiteral("qid")), QStringLiteral(" 3"));
+    QCOMPARE(find<QPlainTextEdit>(quest, box(1))->toPlainText(), QStringLiteral("False"));
+    QCOMPARE(find<QPlainTextEdit>(quest, box(2))->toPlainText(), QStringLiteral("True"));
+    QVERIFY(!shown(quest, mark(3)));
+    tick(p, QStringLiteral("B"));
+    click(quest, QStringLiteral("NextButton"));
+
+    // Position 2: slot 7, a typed answer, matched without regard to case or outer blanks.
+    QCOMPARE(text_of(quest, QStringLiteral("qid")), QStringLiteral(" 7"));
+    QVERIFY(shown(quest, QStringLiteral("typestuff")));
+    QTest::keyClicks(find<QPlainTextEdit>(quest, box(1)), QStringLiteral(" tcp 22 "));
+    click(quest, QStringLiteral("NextButton"));
+
+    QCOMPARE(answers.count(), 2);
+    for (const modal_seen& seen : answers.seen()) QVERIFY(seen.text.startsWith(QStringLiteral("Great Job.")));
+    screen& results = p->finalscore();
+    QVERIFY(results.window().isVisible());
+    QCOMPARE(text_of(results, QStringLiteral("rig")), QStringLiteral(" 2"));
+    QCOMPARE(text_of(results, QStringLiteral("tot")), QStringLiteral(" 2"));
+    QCOMPARE(text_of(results, QStringLiteral("per")), QStringLiteral(" 100%"));
+    QCOMPARE(find<QListWidget>(results, QStringLiteral("List1"))->count(), 2);
+
+    // "Quit to MENU" fills the bank from the file again: slot 3 back in the file's order.
+    QCOMPARE(p->bank.slot(3).choice_text[1], QStringLiteral("False"));
+    click(results, QStringLiteral("Command1"));
+    QVERIFY(p->welcome().window().isVisible());
+    QCOMPARE(p->welcome().window().windowTitle(),
+             QStringLiteral("Study Group Bank 2.0") + welcome_screen::engine_version);
+    QCOMPARE(p->bank.slot(3).choice_text[1], QStringLiteral("True"));
+    QCOMPARE(p->bank.slot(3).choice_correct[1], 1);
+    QCOMPARE(p->bank.slot(3).answer_status, answer_state::right);  // run state stays until "I Agree"
+}
+
+MIRELTEST_TEST_MAIN(tst_start_up)
+#include "tst_start_up.moc"
