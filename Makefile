@@ -1,7 +1,7 @@
 # The two commands: `make run` builds and starts the program, `make test`
 # builds the test configuration and runs every test. Both install what the
 # machine lacks first and rebuild only what changed.
-.PHONY: run test deps screenshots bench clean
+.PHONY: run test deps screenshots bench bench-deps endurance clean
 
 run: deps
 	@test -f build/release/CMakeCache.txt || cmake --preset release
@@ -20,10 +20,21 @@ screenshots: deps
 	@test -f build/release/CMakeCache.txt || cmake --preset release
 	cmake --build --preset release --target screenshots
 
-bench: deps
+# The start-up, memory and responsiveness table (bench/README.md).
+bench: bench-deps
 	@test -f build/bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench
 	./build/bench/bench/bench_startup
+	bench/run.sh build/bench
+
+# A thousand quizzes in one process, then ten under valgrind's memcheck.
+endurance: bench-deps
+	@test -f build/bench/CMakeCache.txt || cmake --preset bench
+	cmake --build --preset bench
+	bench/endurance.sh build/bench
+
+bench-deps:
+	@scripts/install-deps.sh --bench
 
 clean:
 	rm -rf build

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing mireltest needs, when it is
 # missing. On Debian or Ubuntu as root it uses apt-get; anywhere else it
-# names the packages to install and stops.
+# names the packages to install and stops. With --bench it also installs what
+# the benchmarks need (make bench), which building and testing do not.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,15 @@ packages=(
   xvfb xauth x11-utils xdotool  # a real X server for the tests that read what the desktop shows
   desktop-file-utils appstream dpkg-dev file  # checking the installed files and the Debian package
 )
+
+bench_packages=(
+  libbenchmark-dev        # Google Benchmark, for the in-process micro-benchmarks
+  hyperfine               # whole-process start-up times
+  time                    # /usr/bin/time -v: peak resident memory
+  valgrind                # instruction counts (callgrind) and memcheck
+  jq                      # reads hyperfine's results
+)
+[ "${1:-}" = --bench ] && packages+=("${bench_packages[@]}")
 
 # The sanitizer and fuzzer runtimes of the installed clang.
 clang_runtime() {
@@ -34,7 +44,8 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   echo "mireltest: this system has no apt-get. Install, with your package manager:" >&2
   echo "  CMake 3.25+, Ninja, a C++20 compiler, clang with its sanitizer and libFuzzer runtime," >&2
   echo "  Qt 6.4+ (Core, Gui, Widgets, Test, the SVG image plugin, the image formats plugins)," >&2
-  echo "  and the Liberation fonts. Then run the command again." >&2
+  echo "  and the Liberation fonts; for make bench also Google Benchmark, hyperfine, GNU time," >&2
+  echo "  valgrind and jq. Then run the command again." >&2
   exit 1
 fi
 

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +54,14 @@ QString agreement_text() {
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
+// Read as the raw pixels it is: a reader left to detect the format would
+// first load every image plugin to ask each one whether it knows the file.
+QImage banner_drawn_at_build_time() {
+    QImageReader reader(QStringLiteral(":/shell/banner.ppm"), "ppm");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 welcome_screen::welcome_screen(program& context) : screen(QStringLiteral("Welcome")), program_(context) {}
@@ -63,7 +72,13 @@ std::unique_ptr<QWidget> welcome_screen::create_window() {
     set_background(*window, Qt::white);
     window->setAccessibleName(QStringLiteral("Start-up screen"));
     build_controls(*window, welcome_controls);
-    control<picture_control>(*window, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/shell/banner.svg"));
+    auto* banner = control<picture_control>(*window, QStringLiteral("Image1"));
+    // The banner as drawn at build time, unless the display is dense enough to
+    // show more of the drawing than that holds.
+    if (window->devicePixelRatio() > 1)
+        banner->load_picture(QStringLiteral(":/shell/banner.svg"));
+    else
+        banner->set_picture(banner_drawn_at_build_time());
     ui_.test_name = control<QLineEdit>(*window, QStringLiteral("test_name"));
     ui_.author_name2 = control<QLineEdit>(*window, QStringLiteral("author_name2"));
     ui_.test_description = control<QPlainTextEdit>(*window, QStringLiteral("test_description"));

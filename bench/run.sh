@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Prints the benchmark table: start-up against a bare Qt window (offscreen and
+# under Xvfb), peak memory, instruction counts, and the time of a NEXT and a
+# resize. Usage: bench/run.sh BUILD_DIR   (make bench calls it)
+# BENCH_ROUNDS sets how many interleaved runs each start-up figure takes.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+rounds=${BENCH_ROUNDS:-15}
+program="$build/mireltest"
+bare="$build/bench/bare_window"
+hook="$build/bench/libfirst_frame_exit.so"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Both processes read the same (empty) settings and caches.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Start to first whole frame: one run of each per round, the order swapped
+# every round, so a drift of the machine falls on both alike.
+start_up_times() {
+    local platform=$1 out="$work/start-$1"
+    : >"$out.program" && : >"$out.bare" && : >"$out.ratio"
+    local a=program b=bare
+    hyperfine -N --runs 1 --style none "env LD_PRELOAD=$hook $program" "env LD_PRELOAD=$hook $bare" >/dev/null 2>&1
+    for ((r = 1; r <= rounds; r++)); do
+        hyperfine -N --runs 1 --style none --export-json "$work/round.json" \
+            "env LD_PRELOAD=$hook ${!a}" "env LD_PRELOAD=$hook ${!b}" >/dev/null 2>&1
+        local first second
+        first=$(jq -r '.results[0].times[0]' "$work/round.json")
+        second=$(jq -r '.results[1].times[0]' "$work/round.json")
+        echo "$first" >>"$out.$a" && echo "$second" >>"$out.$b"
+        if [ "$a" = program ]; then ratio "$first" "$second"; else ratio "$second" "$first"; fi >>"$out.ratio"
+        echo >>"$out.ratio"
+        local t=$a && a=$b && b=$t
+    done
+    local p q
+    p=$(median <"$out.program") q=$(median <"$out.bare")
+    row "start to first frame, $platform" "$(awk -v s="$p" 'BEGIN { printf "%.1f ms", s * 1000 }')" \
+        "$(awk -v s="$q" 'BEGIN { printf "%.1f ms", s * 1000 }')" "$(median <"$out.ratio")" "<= 1.10"
+}
+
+peak_memory() {
+    local platform=$1 p=() q=() r
+    for ((r = 1; r <= rounds; r++)); do
+        p+=("$(peak_kib "$program")") && q+=("$(peak_kib "$bare")")
+    done
+    local mp mq
+    mp=$(printf '%s\n' "${p[@]}" | median) mq=$(printf '%s\n' "${q[@]}" | median)
+    row "peak resident memory, $platform" "$(mib "$mp")" "$(mib "$mq")" "$(ratio "$mp" "$mq")" "<= 1.10"
+}
+peak_kib() {
+    LD_PRELOAD=$hook /usr/bin/time -v "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
+}
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+
+instructions() {
+    local out="$work/callgrind.$RANDOM"
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1
+    awk '/^(summary|totals):/ { n = $2 } END { printf "%.1f M", n / 1e6 }' "$out"
+}
+
+row() { printf '%-42s %14s %14s %7s %9s\n' "$@"; }
+
+# Under Xvfb the script calls itself for the X11 rows.
+if [ "${2:-}" = --x11-rows ]; then
+    export QT_QPA_PLATFORM=xcb
+    start_up_times Xvfb
+    peak_memory Xvfb
+    exit 0
+fi
+
+row "" "mireltest" "bare window" "ratio" "goal"
+export QT_QPA_PLATFORM=offscreen
+start_up_times offscreen
+peak_memory offscreen
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" --x11-rows
+export QT_QPA_PLATFORM=offscreen
+row "instructions, start to first frame" "$(LD_PRELOAD=$hook instructions "$program")" \
+    "$(LD_PRELOAD=$hook instructions "$bare")" "" ""
+row "instructions, whole 56-question run" "$(instructions --toggle-collect='*drive_whole_run*' "$build/bench/quiz_run")" \
+    "" "" ""
+"$build/bench/quiz_run" 2>/dev/null | while IFS= read -r line; do
+    row "time per ${line%%:*}, median / worst" "$(echo "$line" | sed -E 's/.*median ([0-9]+) us, worst ([0-9]+) us/\1 \/ \2 us/')" \
+        "" "" ""
+done

@@ -1,0 +1,72 @@
+#include "support/quiz_cycle.h"
+
+#include "support/modal_answerer.h"
+#include "support/run_driver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace mireltest::testing {
+
+namespace {
+
+// A wrong answer: the correct boxes and the first one that is not correct.
+QString wrong_letters(const QString& correct) {
+    for (QChar c : QStringLiteral("ABCDE"))
+        if (!correct.contains(c)) return correct + c;
+    return QString();
+}
+
+void choose_options(test_program& p) {
+    screen& options = p->pick_a_quiz();
+    find<QRadioButton>(options, QStringLiteral("which_quiz(1)"))->setChecked(true);
+    for (const char* name : {"random_questions", "random_answers", "answer_when_right", "timeron"})
+        find<QCheckBox>(options, QString::fromLatin1(name))->setChecked(false);
+    find<QCheckBox>(options, QStringLiteral("answer_when_wrong"))->setChecked(true);
+}
+
+}  // namespace
+
+void open_start_up_screen(test_program& p) { p->start(); }
+
+int take_one_quiz(test_program& p) {
+    click(p->welcome(), QStringLiteral("Start_Quiz"));
+    choose_options(p);
+    click(p->pick_a_quiz(), QStringLiteral("Command1"));
+
+    modal_answerer answers;
+    screen& quest = p->quest();
+    for (int n = 1; n <= p->bank.questions_per_quiz; ++n) {
+        const QString correct = correct_letters(p);
+        tick(p, n % 3 == 0 ? wrong_letters(correct) : correct);
+        click(quest, QStringLiteral("NextButton"));
+    }
+
+    screen& results = p->finalscore();
+    auto* list = find<QListWidget>(results, QStringLiteral("List1"));
+    list->setCurrentRow(0);
+    click(results, QStringLiteral("cmdviewquest"));
+    const int windows = answers.count();
+    click(results, QStringLiteral("Command1"));
+    test_program::flush_deletions();
+    return windows;
+}
+
+int top_level_widgets_alive() {
+    test_program::flush_deletions();
+    return static_cast<int>(QApplication::topLevelWidgets().size());
+}
+
+long resident_kib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+}  // namespace mireltest::testing
