@@ -51,7 +51,8 @@ void choose_filter(test_program& p, int k) { click(p->finalscore(), QStringLiter
 QColor painted(test_program& p, const QString& name, QPoint at) {
     QWidget& window = p->finalscore().window();
     const QWidget* control = find<QWidget>(p->finalscore(), name);
-    return window.grab().toImage().pixelColor(control->mapTo(&window, at));
+    const QImage picture = window.grab().toImage();  // in device pixels: a HiDPI picture is larger
+    return picture.pixelColor(control->mapTo(&window, at) * picture.devicePixelRatio());
 }
 
 }  // namespace

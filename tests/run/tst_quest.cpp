@@ -159,7 +159,7 @@ void tst_quest::answer_marks_paint_the_window_colour() {
     const QImage picture = window.grab().toImage();
     const QColor window_colour = window.palette().color(QPalette::Base);
     auto painted = [&](const QString& name, QPoint at) {
-        return picture.pixelColor(find<QWidget>(p->quest(), name)->mapTo(&window, at));
+        return picture.pixelColor(find<QWidget>(p->quest(), name)->mapTo(&window, at) * picture.devicePixelRatio());
     };
     const QWidget* mark_a = find<QWidget>(p->quest(), mark(1));
     // Beside the letter, inside the check box; the answer box's own text area; the window between rows.
