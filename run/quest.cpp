@@ -111,7 +111,9 @@ const control_entry question_controls[] = {
      .top = 2160, .width = 4575, .height = 375, .font = arial(12, true), .options = hidden,
      .accessible_name = "Typing hint"},
     label("Directions", "Directions", 1920, 5640, 4575, 375, 9.75, "Directions"),
-    label("Label3", "Question#", 8640, 120, 735, 255, 8.25, "Question number caption"),
+    // 735 twips cut the "#" off in every Arial-metric bold face; the caption
+    // runs on to the window's edge, a little tighter (see create_window).
+    label("Label3", "Question#", 8640, 120, 795, 255, 8.25, "Question number caption"),
     label("question_number", "0", 8640, 480, 615, 375, 13.5, "Question number"),
     label("Percent_Right", "0%", 8880, 3000, 495, 255, 8.25, "Percent right"),
     label("Label2", "Score:", 8760, 3480, 735, 255, 8.25, "Score caption"),
@@ -221,6 +223,10 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     QObject::connect(ui_.Timer1, &QTimer::timeout, &w, [this] { on_Timer1_tick(); });
 
     control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
+    QLabel* caption_label = control<QLabel>(w, QStringLiteral("Label3"));
+    QFont tighter = caption_label->font();
+    tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    caption_label->setFont(tighter);
     ui_.Q1->setFocusPolicy(Qt::ClickFocus);
     ui_.Q1->setAccessibleDescription(QStringLiteral("The question on display; the answers follow"));
 

@@ -100,7 +100,7 @@ void tst_quest::controls_stand_at_their_places_data() {
     QTest::addRow("answer F") << "abox(6)" << QRect(1680, 4560, 6900, 495) << "" << 9.75;
     QTest::addRow("typing hint") << "typestuff" << QRect(2760, 2160, 4575, 375) << "Please Type Answer in Box Above"
                                  << 12.0;
-    QTest::addRow("position caption") << "Label3" << QRect(8640, 120, 735, 255) << "Question#" << 8.25;
+    QTest::addRow("position caption") << "Label3" << QRect(8640, 120, 795, 255) << "Question#" << 8.25;
     QTest::addRow("position") << "question_number" << QRect(8640, 480, 615, 375) << "" << 13.5;
     QTest::addRow("score caption") << "Label2" << QRect(8760, 3480, 735, 255) << "Score:" << 8.25;
     QTest::addRow("id caption") << "Label4" << QRect(8760, 4440, 1095, 255) << "QID:" << 8.25;
