@@ -6,19 +6,17 @@
 #include "run/the_answer.h"
 #include "shell/control_table.h"
 #include "shell/conversions.h"
+#include "shell/enter_key.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "shell/welcome.h"
 #include "shell/window_style.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <functional>
 
 namespace mireltest {
 
@@ -94,25 +92,6 @@ const control_entry results_controls[] = {
 };
 // clang-format on
 
-// Enter on the list opens the selected question, as a double-click does, so
-// the review works from the keyboard alone.
-class enter_opens final : public QObject {
-public:
-    enter_opens(QListWidget* list, std::function<void()> open) : QObject(list), open_(std::move(open)) {}
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        open_();
-        return true;
-    }
-
-private:
-    std::function<void()> open_;
-};
-
 // The list shows each item's line breaks as line breaks; the item keeps its
 // text exactly as composed.
 void append_item(QListWidget& list, const QString& text) {
@@ -145,7 +124,9 @@ std::unique_ptr<QWidget> finalscore_screen::create_window() {
     ui_.cmdviewquest = control<QPushButton>(w, QStringLiteral("cmdviewquest"));
     ui_.Command1 = control<QPushButton>(w, QStringLiteral("Command1"));
     QObject::connect(ui_.List1, &QListWidget::itemDoubleClicked, &w, [this] { on_cmdviewquest_clicked(); });
-    ui_.List1->installEventFilter(new enter_opens(ui_.List1, [this] { on_cmdviewquest_clicked(); }));
+    // Enter opens the selected question, as a double-click does, so the
+    // review works from the keyboard alone.
+    on_enter_key(ui_.List1, [this] { on_cmdviewquest_clicked(); });
     QObject::connect(ui_.cmdviewquest, &QPushButton::clicked, &w, [this] { on_cmdviewquest_clicked(); });
     QObject::connect(ui_.Command1, &QPushButton::clicked, &w, [this] { on_Command1_clicked(); });
     return window;

@@ -12,11 +12,12 @@
 #include "shell/clock.h"
 #include "shell/control_table.h"
 #include "shell/conversions.h"
+#include "shell/enter_key.h"
+#include "shell/focus_passer.h"
 #include "shell/message_box.h"
 #include "shell/picture_control.h"
 #include "shell/program.h"
 #include "shell/random_source.h"
-#include "shell/resize_events.h"
 #include "shell/twips.h"
 #include "shell/window_style.h"
 #include "viewers/diagram.h"
@@ -24,7 +25,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -152,37 +152,6 @@ void show_value(QLabel* label, const QString& text, const QString& spoken = {}) 
     QAccessible::updateAccessibility(&change);
 }
 
-// Keyboard rules of the screen: the question box hands the focus on to NEXT,
-// and Enter in an answer box types nothing and acts as NEXT.
-class key_rules final : public QObject {
-public:
-    key_rules(QPlainTextEdit* question, QPushButton* next, QObject* parent)
-        : QObject(parent), question_(question), next_(next) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == question_ && event->type() == QEvent::FocusIn) {
-            QTextCursor cursor = question_->textCursor();
-            cursor.setPosition(0);
-            question_->setTextCursor(cursor);
-            next_->setFocus();
-            return false;
-        }
-        if (watched != question_ && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                next_->click();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QPlainTextEdit* question_;
-    QPushButton* next_;
-};
-
 }  // namespace
 
 quest_screen::quest_screen(program& context) : screen(QStringLiteral("quest")), program_(context) {}
@@ -194,7 +163,7 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     window->setWindowTitle(caption);
     window->setAccessibleName(QStringLiteral("Question screen"));
     paint_in_window_colour(*window);
-    controls_in_order_ = build_controls(*window, question_controls);
+    layout_.attach(*window, build_controls(*window, question_controls));
 
     QWidget& w = *window;
     ui_.Q1 = control<QPlainTextEdit>(w, QStringLiteral("Q1"));
@@ -230,9 +199,14 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     ui_.Q1->setFocusPolicy(Qt::ClickFocus);
     ui_.Q1->setAccessibleDescription(QStringLiteral("The question on display; the answers follow"));
 
-    auto* keys = new key_rules(ui_.Q1, ui_.NextButton, &w);
-    ui_.Q1->installEventFilter(keys);
-    for (int k = 1; k <= 6; ++k) ui_.abox[k]->installEventFilter(keys);
+    // The question box hands the focus on to NEXT, its cursor back at the start.
+    pass_focus_on(ui_.Q1, ui_.NextButton, [question = ui_.Q1] {
+        QTextCursor cursor = question->textCursor();
+        cursor.setPosition(0);
+        question->setTextCursor(cursor);
+    });
+    // Enter in an answer box types nothing and acts as NEXT.
+    for (int k = 1; k <= 6; ++k) on_enter_key(ui_.abox[k], [next = ui_.NextButton] { next->click(); });
     set_keyboard_order(w);
 
     QObject::connect(ui_.NextButton, &QPushButton::clicked, &w, [this] { on_NextButton_clicked(); });
@@ -244,7 +218,6 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
         QObject::connect(ui_.exhibitbutton[k], &QPushButton::clicked, &w, [this, k] { on_exhibitbutton_clicked(k); });
         QObject::connect(ui_.diagrambutton[k], &QPushButton::clicked, &w, [this, k] { on_diagrambutton_clicked(k); });
     }
-    on_resize(w, [this, &w] { layout_.scale_layout(w, controls_in_order_); });
     return window;
 }
 
@@ -274,12 +247,11 @@ void quest_screen::set_keyboard_order(QWidget& w) {
 
 void quest_screen::on_window_disposed() {
     ui_ = {};
-    controls_in_order_.clear();
     layout_ = {};
 }
 
 void quest_screen::on_load() {
-    layout_.record_layout(window(), controls_in_order_);
+    layout_.record(window());
     clear_the_boxes();
     ui_.the_gauge->setVisible(false);
     ui_.Timer1->start();
@@ -461,7 +433,6 @@ void quest_screen::on_Timer1_tick() {
     quiz_state& quiz = program_.quiz;
     if (quiz.timed_test_on != 1 || !quiz.run_in_progress || !quiz.quiz_start_time) return;
     const std::int64_t elapsed = quiz.quiz_start_time->secsTo(program_.clock().now());
-    const QString text = time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed));
     if (limit_passed(quiz.time_limit_minutes, elapsed)) {
         quiz.run_in_progress = false;  // ticks go on while the message is open: it comes once
         show_message(&window(), QStringLiteral("Time has expired"));
@@ -469,7 +440,7 @@ void quest_screen::on_Timer1_tick() {
         program_.finalscore().show();
         return;
     }
-    window().setWindowTitle(text);
+    window().setWindowTitle(time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed)));
 }
 
 void quest_screen::on_exhibitbutton_clicked(int k) {

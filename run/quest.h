@@ -4,8 +4,8 @@
 // and identifier, the live score, and the buttons that lead on.
 
 #include "shell/bounded_array.h"
-#include "shell/proportional_layout.h"
 #include "shell/screen.h"
+#include "shell/window_layout.h"
 
 #include <vector>
 
@@ -48,7 +48,7 @@ public:
     void on_Timer1_tick();
 
     // The controls in creation order: the collection the layout walks.
-    const std::vector<QObject*>& controls_in_order() const { return controls_in_order_; }
+    const std::vector<QObject*>& controls_in_order() const { return layout_.controls(); }
 
 private:
     std::unique_ptr<QWidget> create_window() override;
@@ -87,8 +87,7 @@ private:
 
     program& program_;
     controls ui_;
-    std::vector<QObject*> controls_in_order_;
-    proportional_layout layout_;
+    window_layout layout_;
 };
 
 }  // namespace mireltest

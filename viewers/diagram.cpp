@@ -5,7 +5,6 @@
 #include "shell/message_box.h"
 #include "shell/picture_control.h"
 #include "shell/program.h"
-#include "shell/resize_events.h"
 #include "shell/twips.h"
 #include "shell/window_style.h"
 #include "viewers/diagram_picture.h"
@@ -38,19 +37,17 @@ std::unique_ptr<QWidget> diagram_screen::create_window() {
     make_sizable_window(*window, 8730, 5595);
     window->setWindowTitle(QStringLiteral("Diagram"));
     window->setAccessibleName(QStringLiteral("Diagram"));
-    controls_in_order_ = build_controls(*window, diagram_controls);
+    layout_.attach(*window, build_controls(*window, diagram_controls));
     ui_.Image1 = control<picture_control>(*window, QStringLiteral("Image1"));
     ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
     QObject::connect(ui_.Command1, &QPushButton::clicked, window.get(), [this] { on_Command1_clicked(); });
-    on_resize(*window, [this, w = window.get()] { layout_.scale_layout(*w, controls_in_order_); });
     return window;
 }
 
-void diagram_screen::on_load() { layout_.record_layout(window(), controls_in_order_); }
+void diagram_screen::on_load() { layout_.record(window()); }
 
 void diagram_screen::on_window_disposed() {
     ui_ = {};
-    controls_in_order_.clear();
     layout_ = {};
 }
 

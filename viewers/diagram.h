@@ -3,10 +3,8 @@
 // over the whole picture area, and a "Close" button. It keeps its controls in
 // proportion when resized, and stays where the user put it.
 
-#include "shell/proportional_layout.h"
 #include "shell/screen.h"
-
-#include <vector>
+#include "shell/window_layout.h"
 
 class QPushButton;
 
@@ -29,7 +27,7 @@ public:
     void on_Command1_clicked();
 
     // The controls in creation order: the collection the layout walks.
-    const std::vector<QObject*>& controls_in_order() const { return controls_in_order_; }
+    const std::vector<QObject*>& controls_in_order() const { return layout_.controls(); }
 
 private:
     std::unique_ptr<QWidget> create_window() override;
@@ -43,8 +41,7 @@ private:
 
     program& program_;
     controls ui_;
-    std::vector<QObject*> controls_in_order_;
-    proportional_layout layout_;
+    window_layout layout_;
 };
 
 }  // namespace mireltest

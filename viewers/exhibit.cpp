@@ -5,7 +5,6 @@
 #include "shell/focus_passer.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
-#include "shell/resize_events.h"
 #include "shell/window_style.h"
 #include "viewers/exhibit_text.h"
 
@@ -37,21 +36,19 @@ std::unique_ptr<QWidget> exhibit_screen::create_window() {
     make_sizable_window(*window, 8775, 4770);
     window->setWindowTitle(QStringLiteral("Exhibit"));
     window->setAccessibleName(QStringLiteral("Exhibit"));
-    controls_in_order_ = build_controls(*window, exhibit_controls);
+    layout_.attach(*window, build_controls(*window, exhibit_controls));
     ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
     ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
     // The listing is read and scrolled, never typed into: the focus goes on to "close".
     pass_focus_on(ui_.Text1, ui_.Command1);
     QObject::connect(ui_.Command1, &QPushButton::clicked, window.get(), [this] { on_Command1_clicked(); });
-    on_resize(*window, [this, w = window.get()] { layout_.scale_layout(*w, controls_in_order_); });
     return window;
 }
 
-void exhibit_screen::on_load() { layout_.record_layout(window(), controls_in_order_); }
+void exhibit_screen::on_load() { layout_.record(window()); }
 
 void exhibit_screen::on_window_disposed() {
     ui_ = {};
-    controls_in_order_.clear();
     layout_ = {};
 }
 

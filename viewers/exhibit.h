@@ -3,10 +3,8 @@
 // scrolling text that is read, never edited, and a "close" button. It keeps
 // its controls in proportion when resized.
 
-#include "shell/proportional_layout.h"
 #include "shell/screen.h"
-
-#include <vector>
+#include "shell/window_layout.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -28,7 +26,7 @@ public:
     void on_Command1_clicked();
 
     // The controls in creation order: the collection the layout walks.
-    const std::vector<QObject*>& controls_in_order() const { return controls_in_order_; }
+    const std::vector<QObject*>& controls_in_order() const { return layout_.controls(); }
 
 private:
     std::unique_ptr<QWidget> create_window() override;
@@ -42,8 +40,7 @@ private:
 
     program& program_;
     controls ui_;
-    std::vector<QObject*> controls_in_order_;
-    proportional_layout layout_;
+    window_layout layout_;
 };
 
 }  // namespace mireltest

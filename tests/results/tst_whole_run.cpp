@@ -35,13 +35,6 @@ plan planned(int n) {
     return plan::right;
 }
 
-QString wrong_letters(const QString& correct) {
-    // A ticked box that should not be ticked: the first letter not correct.
-    for (QChar c : QStringLiteral("ABCDE"))
-        if (!correct.contains(c)) return correct + c;
-    return QString();
-}
-
 QCheckBox* box_named(screen& s, const char* name) { return find<QCheckBox>(s, QString::fromLatin1(name)); }
 
 }  // namespace

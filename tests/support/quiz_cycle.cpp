@@ -4,39 +4,15 @@
 #include "support/run_driver.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 
 namespace mireltest::testing {
-
-namespace {
-
-// A wrong answer: the correct boxes and the first one that is not correct.
-QString wrong_letters(const QString& correct) {
-    for (QChar c : QStringLiteral("ABCDE"))
-        if (!correct.contains(c)) return correct + c;
-    return QString();
-}
-
-void choose_options(test_program& p) {
-    screen& options = p->pick_a_quiz();
-    find<QRadioButton>(options, QStringLiteral("which_quiz(1)"))->setChecked(true);
-    for (const char* name : {"random_questions", "random_answers", "answer_when_right", "timeron"})
-        find<QCheckBox>(options, QString::fromLatin1(name))->setChecked(false);
-    find<QCheckBox>(options, QStringLiteral("answer_when_wrong"))->setChecked(true);
-}
-
-}  // namespace
 
 void open_start_up_screen(test_program& p) { p->start(); }
 
 int take_one_quiz(test_program& p) {
-    click(p->welcome(), QStringLiteral("Start_Quiz"));
-    choose_options(p);
-    click(p->pick_a_quiz(), QStringLiteral("Command1"));
+    agree_and_start(p, {.quiz = 1, .answer_when_wrong = true});
 
     modal_answerer answers;
     screen& quest = p->quest();

@@ -12,6 +12,10 @@ namespace mireltest::testing {
 
 void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank) {
     p->start();
+    agree_and_start(p, setup, adjust_bank);
+}
+
+void agree_and_start(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank) {
     click(p->welcome(), QStringLiteral("Start_Quiz"));
     screen& options = p->pick_a_quiz();
     find<QRadioButton>(options, QStringLiteral("which_quiz(%1)").arg(setup.quiz))->setChecked(true);
@@ -44,6 +48,12 @@ void tick(test_program& p, const QString& letters) {
         auto* box = find<QCheckBox>(p->quest(), mark(k));
         if (!box->isHidden()) box->setChecked(letters.contains(QChar(u'A' + k - 1)));
     }
+}
+
+QString wrong_letters(const QString& correct) {
+    for (QChar c : QStringLiteral("ABCDE"))
+        if (!correct.contains(c)) return correct + c;
+    return QString();
 }
 
 QString correct_letters(test_program& p) {

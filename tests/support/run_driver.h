@@ -35,6 +35,8 @@ struct run_setup {
 // Starts the program, agrees, sets the options and starts the quiz;
 // `adjust_bank` runs just before "Start the Quiz" (after "I Agree" reset the run fields).
 void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {});
+// The same from the start-up screen already on display.
+void agree_and_start(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {});
 
 // Clicks a button of a screen with the mouse.
 void click(screen& s, const QString& name);
@@ -52,5 +54,9 @@ void tick(test_program& p, const QString& letters);
 
 // Letters of the correct choices of the question on display, as arranged.
 QString correct_letters(test_program& p);
+
+// A wrong answer to a question whose correct letters are given: those and
+// the first letter that is not correct.
+QString wrong_letters(const QString& correct);
 
 }  // namespace mireltest::testing

@@ -7,6 +7,7 @@
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
+#include "support/working_folder.h"
 #include "viewers/diagram.h"
 #include "viewers/diagram_picture.h"
 
@@ -28,12 +29,6 @@ namespace {
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
-
-void write_file(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A picture in two colours: red on the left and blue on the right of a wide
 // one, red above and blue below in a tall one.
@@ -127,23 +122,17 @@ private slots:
     void moving_on_closes_the_diagram();
 
 private:
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString previous_folder_;
+    std::unique_ptr<working_folder> folder_;
 };
 
 // Each test runs in a folder of its own, as the program runs in the folder
 // its diagrams are in.
 void tst_diagram::init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    previous_folder_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder_->path()));
+    folder_ = std::make_unique<working_folder>();
+    QVERIFY(folder_->ready());
 }
 
-void tst_diagram::cleanup() {
-    QDir::setCurrent(previous_folder_);
-    folder_.reset();
-}
+void tst_diagram::cleanup() { folder_.reset(); }
 
 void tst_diagram::best_picture_is_the_largest_in_most_colours_data() {
     QTest::addColumn<QList<QSize>>("sizes");

@@ -5,6 +5,7 @@
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
+#include "support/working_folder.h"
 #include "viewers/exhibit.h"
 #include "viewers/exhibit_text.h"
 
@@ -25,12 +26,6 @@ using namespace mireltest;
 using namespace mireltest::testing;
 
 namespace {
-
-void write_file(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Starts a run whose first question names the given exhibits.
 void start_with_exhibits(test_program& p, const QStringList& names) {
@@ -80,23 +75,17 @@ private slots:
     void moving_on_closes_the_exhibit();
 
 private:
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString previous_folder_;
+    std::unique_ptr<working_folder> folder_;
 };
 
 // Each test runs in a folder of its own, as the program runs in the folder
 // its exhibits are in.
 void tst_exhibit::init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    previous_folder_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder_->path()));
+    folder_ = std::make_unique<working_folder>();
+    QVERIFY(folder_->ready());
 }
 
-void tst_exhibit::cleanup() {
-    QDir::setCurrent(previous_folder_);
-    folder_.reset();
-}
+void tst_exhibit::cleanup() { folder_.reset(); }
 
 void tst_exhibit::box_text_ends_every_line_with_cr_lf_data() {
     QTest::addColumn<QString>("file");
