@@ -1,5 +1,8 @@
 #include "bank/question_bank.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace mireltest {
 
 QStringView trim_blanks(QStringView text) {
@@ -10,7 +13,34 @@ QStringView trim_blanks(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
-question_bank::question_bank() : slots_(std::make_unique<bounded_array<question_record, first_slot, last_slot>>()) {}
+namespace {
+
+std::size_t checked_slot_offset(int number) {
+    if (number < question_bank::first_slot || number > question_bank::last_slot) {
+        throw std::out_of_range("slot " + std::to_string(number) + " outside " +
+                                std::to_string(question_bank::first_slot) + ".." +
+                                std::to_string(question_bank::last_slot));
+    }
+    return static_cast<std::size_t>(number - question_bank::first_slot);
+}
+
+}  // namespace
+
+question_bank::question_bank() = default;
+
+question_record& question_bank::slot(int number) {
+    const std::size_t offset = checked_slot_offset(number);
+    std::unique_ptr<block>& made = blocks_[offset / block_size];
+    if (!made) made = std::make_unique<block>();
+    return (*made)[offset % block_size];
+}
+
+const question_record& question_bank::slot(int number) const {
+    static const question_record never_written;
+    const std::size_t offset = checked_slot_offset(number);
+    const std::unique_ptr<block>& made = blocks_[offset / block_size];
+    return made ? (*made)[offset % block_size] : never_written;
+}
 
 void question_bank::assign_identifiers() {
     for (int s = 1; s <= 300; ++s) slot(s).question_id = static_cast<std::int16_t>(s);

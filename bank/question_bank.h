@@ -4,10 +4,9 @@
 // question n of quiz q lives in slot (n - 1) * 4 + q.
 
 #include "bank/question_record.h"
-#include "shell/bounded_array.h"
-
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -21,9 +20,10 @@ public:
 
     question_bank();
 
-    // Checked access: a slot outside 0..1000 throws std::out_of_range.
-    question_record& slot(int number) { return (*slots_)[number]; }
-    const question_record& slot(int number) const { return (*slots_)[number]; }
+    // Checked access: a slot outside 0..1000 throws std::out_of_range. A slot
+    // never written reads as an empty record.
+    question_record& slot(int number);
+    const question_record& slot(int number) const;
 
     QString test_name;
     QString author_name;
@@ -44,7 +44,13 @@ public:
     void compute_questions_per_quiz();
 
 private:
-    std::unique_ptr<bounded_array<question_record, first_slot, last_slot>> slots_;
+    // The slots are kept in blocks made on first use. A start fills and
+    // numbers slots 1 to 300 and a run touches at most 400, so most of the
+    // 1001 are never made: made all at once they were half a megabyte, a
+    // tenth more memory at every start than a bare window takes.
+    static constexpr int block_size = 32;
+    using block = std::array<question_record, block_size>;
+    std::array<std::unique_ptr<block>, (last_slot - first_slot) / block_size + 1> blocks_;
 };
 
 // Slot of the n-th question of quiz q: (n - 1) * 4 + q.

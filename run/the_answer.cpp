@@ -3,6 +3,7 @@
 #include "run/answer_text.h"
 #include "shell/control_table.h"
 #include "shell/focus_passer.h"
+#include "shell/font_faces.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "shell/window_style.h"
@@ -38,9 +39,7 @@ std::unique_ptr<QWidget> answer_screen::create_window() {
     window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(QStringLiteral("The Answer"));
     window->setAccessibleName(QStringLiteral("The answer"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(8.25);
-    window->setFont(font);
+    window->setFont(screen_font(QStringLiteral("Courier New"), 8.25));
     build_controls(*window, answer_controls);
     ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
     ui_.Closeb = control<QPushButton>(*window, QStringLiteral("Closeb"));

@@ -1,5 +1,7 @@
 #include "shell/application_setup.h"
 
+#include "shell/font_faces.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -19,9 +21,7 @@ void set_up_application() {
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    QApplication::setFont(screen_font(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 }  // namespace mireltest

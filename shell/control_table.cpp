@@ -1,5 +1,6 @@
 #include "shell/control_table.h"
 
+#include "shell/font_faces.h"
 #include "shell/line_control.h"
 #include "shell/picture_control.h"
 #include "shell/twips.h"
@@ -20,9 +21,13 @@ namespace mireltest {
 
 namespace {
 
+QString text_of(const control_entry& entry) { return QString::fromUtf8(entry.text); }
+
+// Text boxes are made empty: build_controls gives them their text once their
+// font is set.
 QWidget* create_widget(const control_entry& entry, QWidget* parent) {
     using namespace control_option;
-    const QString text = QString::fromUtf8(entry.text);
+    const QString text = text_of(entry);
     const Qt::Alignment horizontal = (entry.options & centred)         ? Qt::AlignHCenter
                                      : (entry.options & right_aligned) ? Qt::AlignRight
                                                                        : Qt::AlignLeft;
@@ -34,14 +39,14 @@ QWidget* create_widget(const control_entry& entry, QWidget* parent) {
             return label;
         }
         case control_kind::text_box: {
-            auto* box = new QLineEdit(text, parent);
+            auto* box = new QLineEdit(parent);
             box->setFrame(!(entry.options & borderless));
             box->setReadOnly(entry.options & read_only);
             box->setAlignment(horizontal | Qt::AlignVCenter);
             return box;
         }
         case control_kind::multi_line_text_box: {
-            auto* box = new QPlainTextEdit(text, parent);
+            auto* box = new QPlainTextEdit(parent);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             box->setReadOnly(entry.options & read_only);
             box->setTabChangesFocus(true);
@@ -115,12 +120,12 @@ std::vector<QObject*> build_controls(QWidget& window, std::span<const control_en
         widget->setAccessibleName(QString::fromUtf8(entry.accessible_name));
         if (entry.kind != control_kind::line)
             widget->setGeometry(twips_rect(entry.left, entry.top, entry.width, entry.height));
-        if (entry.font.family) {
-            QFont font(QString::fromLatin1(entry.font.family));
-            font.setPointSizeF(entry.font.points);
-            font.setBold(entry.font.bold);
-            widget->setFont(font);
-        }
+        if (entry.font.family)
+            widget->setFont(screen_font(QString::fromLatin1(entry.font.family), entry.font.points, entry.font.bold));
+        // A text box lays its text out as soon as it has some: given only now,
+        // it is laid out once, in its own font.
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setText(text_of(entry));
+        if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->setPlainText(text_of(entry));
         if (entry.background) {
             QPalette palette = widget->palette();
             palette.setColor(QPalette::Window, QColor::fromRgb(*entry.background));

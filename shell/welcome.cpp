@@ -4,6 +4,7 @@
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
 #include "shell/control_table.h"
+#include "shell/drawn_picture.h"
 #include "shell/picture_control.h"
 #include "shell/program.h"
 #include "shell/window_style.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,14 +54,6 @@ QString agreement_text() {
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-// Read as the raw pixels it is: a reader left to detect the format would
-// first load every image plugin to ask each one whether it knows the file.
-QImage banner_drawn_at_build_time() {
-    QImageReader reader(QStringLiteral(":/shell/banner.ppm"), "ppm");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 }  // namespace
 
 welcome_screen::welcome_screen(program& context) : screen(QStringLiteral("Welcome")), program_(context) {}
@@ -78,7 +70,7 @@ std::unique_ptr<QWidget> welcome_screen::create_window() {
     if (window->devicePixelRatio() > 1)
         banner->load_picture(QStringLiteral(":/shell/banner.svg"));
     else
-        banner->set_picture(banner_drawn_at_build_time());
+        banner->set_picture(image_of(drawn::banner));
     ui_.test_name = control<QLineEdit>(*window, QStringLiteral("test_name"));
     ui_.author_name2 = control<QLineEdit>(*window, QStringLiteral("author_name2"));
     ui_.test_description = control<QPlainTextEdit>(*window, QStringLiteral("test_description"));

@@ -1,8 +1,10 @@
 #include "shell/window_style.h"
 
+#include "shell/drawn_picture.h"
 #include "shell/twips.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace mireltest {
 
@@ -32,7 +34,11 @@ void paint_in_window_colour(QWidget& widget) {
 }
 
 const QIcon& program_icon() {
-    static const QIcon icon(QStringLiteral(":/shell/program-icon.svg"));
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (const drawn_picture& size : drawn::window_icon) drawn.addPixmap(QPixmap::fromImage(image_of(size)));
+        return drawn;
+    }();
     return icon;
 }
 

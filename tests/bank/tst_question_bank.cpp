@@ -53,7 +53,9 @@ void tst_question_bank::slot_access_is_checked_data() {
     QTest::addColumn<bool>("inside");
     QTest::addRow("slot 0 exists") << 0 << true;
     QTest::addRow("slot 1000 exists") << 1000 << true;
+    QTest::addRow("slot 999 exists") << 999 << true;
     QTest::addRow("slot 1001 is caught") << 1001 << false;
+    QTest::addRow("slot 1023 is caught, though stored beside 1000") << 1023 << false;
     QTest::addRow("slot -1 is caught") << -1 << false;
 }
 
@@ -61,10 +63,18 @@ void tst_question_bank::slot_access_is_checked() {
     QFETCH(int, slot);
     QFETCH(bool, inside);
     question_bank bank;
+    const question_bank& read_only = bank;
     if (inside) {
+        // Never written, a slot reads as an empty record; written, it keeps
+        // what was written, for both kinds of access.
+        QCOMPARE(read_only.slot(slot), question_record());
         QCOMPARE(bank.slot(slot).question_id, 0);
+        bank.slot(slot).question_text = QStringLiteral("kept");
+        QCOMPARE(read_only.slot(slot).question_text, QStringLiteral("kept"));
+        QCOMPARE(bank.slot(slot).question_text, QStringLiteral("kept"));
     } else {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, bank.slot(slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, read_only.slot(slot));
         question_record record;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, record.choice_text[7]);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, record.exhibit_file[4]);

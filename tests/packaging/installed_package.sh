@@ -2,7 +2,7 @@
 # Builds the Debian package from a build folder, unpacks it into a scratch
 # root and checks what an installed mireltest is: valid desktop entry and
 # AppStream data, the icon in every size, its run-time dependencies declared,
-# and the installed binary starting far enough to show its start-up window on
+# libraries looked for only in absolute folders, and the installed binary starting far enough to show its start-up window on
 # an X server.
 #   installed_package.sh BUILD_FOLDER
 set -euo pipefail
@@ -34,6 +34,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins fonts-liberation; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+
+"$(dirname "$0")/library_search.sh" "$root/bin/mireltest" >/dev/null
 
 # The installed program on a real X server: its start-up window comes up
 # with its caption.

@@ -7,6 +7,7 @@
 #include "shell/welcome.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
+#include "support/shown_face.h"
 #include "support/test_main.h"
 
 #include <QLabel>
@@ -104,7 +105,7 @@ void tst_finalscore::controls_stand_at_their_places() {
     QCOMPARE(control->geometry(), twips_rect(twips.x(), twips.y(), twips.width(), twips.height()));
     QVERIFY(control->isVisible());
     if (points > 0) {
-        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(shown_face(control->font()), shown_face(QStringLiteral("MS Sans Serif")));
         QCOMPARE(control->font().pointSizeF(), points);
         QVERIFY(control->font().bold());
     }

@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
+#include "support/shown_face.h"
 #include "support/test_main.h"
 #include "viewers/exhibit.h"
 
@@ -124,7 +125,7 @@ void tst_navigation::answer_window_is_modal_centred_and_closes_from_the_keyboard
             QVERIFY(qAbs(window.frameGeometry().center().x() - display.center().x()) <= 3);
             QVERIFY(qAbs(window.frameGeometry().center().y() - display.center().y()) <= 3);
             auto* answer = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-            QCOMPARE(answer->font().family(), QStringLiteral("Courier New"));
+            QCOMPARE(shown_face(answer->font()), shown_face(QStringLiteral("Courier New")));
             QCOMPARE(answer->font().pointSizeF(), 9.0);
             answer->setFocus();  // clicking into the text hands the focus on to "Close"
             QCOMPARE(window.focusWidget(), window.findChild<QWidget*>(QStringLiteral("Closeb")));

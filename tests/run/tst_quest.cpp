@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 #include "shell/welcome.h"
 #include "support/run_driver.h"
+#include "support/shown_face.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 
@@ -126,7 +127,7 @@ void tst_quest::controls_stand_at_their_places() {
     QVERIFY(!control->accessibleName().isEmpty());
     if (points > 0) {
         QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(shown_face(control->font()), shown_face(QStringLiteral("Arial")));
         QVERIFY(control->font().bold());
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control); button && !text.isEmpty())

@@ -2,6 +2,7 @@
 #include "setup/pick_a_quiz.h"
 #include "shell/twips.h"
 #include "shell/welcome.h"
+#include "support/shown_face.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 
@@ -101,12 +102,12 @@ void tst_welcome::fonts_are_as_designed() {
     test_program p;
     p->start();
     const QFont title = find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->font();
-    QCOMPARE(title.family(), QStringLiteral("Arial"));
+    QCOMPARE(shown_face(title), shown_face(QStringLiteral("Arial")));
     QCOMPARE(title.pointSizeF(), 18.0);
     QVERIFY(title.bold());
     QCOMPARE(find<QPlainTextEdit>(p->welcome(), QStringLiteral("test_description"))->font().pointSizeF(), 8.25);
     const QFont button = find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz"))->font();
-    QCOMPARE(button.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(shown_face(button), shown_face(QStringLiteral("MS Sans Serif")));
     QCOMPARE(button.pointSizeF(), 12.0);
     QVERIFY(button.bold());
     QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->palette().color(QPalette::Base),
