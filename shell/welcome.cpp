@@ -7,6 +7,7 @@
 #include "shell/drawn_picture.h"
 #include "shell/picture_control.h"
 #include "shell/program.h"
+#include "shell/text_layout.h"
 #include "shell/window_style.h"
 #include "viewers/diagram.h"
 #include "viewers/exhibit.h"
@@ -99,6 +100,7 @@ void welcome_screen::on_load() {
     window().unsetCursor();
     program_.centre_form(*this);
     window().show();
+    lay_out_whole_text(*ui_.test_description);
     ui_.Start_Quiz->setFocus();
 }
 

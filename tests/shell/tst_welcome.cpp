@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -45,7 +46,41 @@ private slots:
     void never_shows_please_wait();
     void i_agree_resets_run_state_and_shows_options();
     void reload_fills_the_bank_again();
+    void agreement_is_painted_once();
 };
+
+namespace {
+
+// Counts the paints a widget gets.
+class paint_counter final : public QObject {
+public:
+    explicit paint_counter(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The agreement is laid out whole before the screen's first paint, so that
+// paint does not change its scroll range and ask for a second one (on X11 the
+// second paint waited for the first frame to reach the server).
+void tst_welcome::agreement_is_painted_once() {
+    test_program p;
+    p->start();
+    auto* agreement = find<QPlainTextEdit>(p->welcome(), QStringLiteral("test_description"));
+    paint_counter viewport(agreement->viewport());
+    paint_counter bar(agreement->verticalScrollBar());
+    QVERIFY(QTest::qWaitForWindowExposed(&p->welcome().window()));
+    QTest::qWait(50);
+    QCOMPARE(viewport.paints, 1);
+    QCOMPARE(bar.paints, 1);
+    QVERIFY(agreement->verticalScrollBar()->maximum() > 0);  // the text is longer than the box
+}
 
 void tst_welcome::load_fills_bank_and_screen() {
     test_program p;
