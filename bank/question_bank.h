@@ -4,6 +4,7 @@
 // question n of quiz q lives in slot (n - 1) * 4 + q.
 
 #include "bank/question_record.h"
+
 #include <QString>
 
 #include <array>

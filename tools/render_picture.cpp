@@ -110,11 +110,10 @@ int main(int argc, char** argv) {
             pictures += picture_source(pixels_name, picture);
             parts << pixels_name + QStringLiteral("_picture");
         }
-        names += sizes.size() == 1
-                     ? QStringLiteral("const drawn_picture %1 = %2;\n").arg(name, parts.first())
-                     : QStringLiteral("const std::array<drawn_picture, %1> %2 = {%3};\n")
-                           .arg(parts.size())
-                           .arg(name, parts.join(QStringLiteral(", ")));
+        names += sizes.size() == 1 ? QStringLiteral("const drawn_picture %1 = %2;\n").arg(name, parts.first())
+                                   : QStringLiteral("const std::array<drawn_picture, %1> %2 = {%3};\n")
+                                         .arg(parts.size())
+                                         .arg(name, parts.join(QStringLiteral(", ")));
     }
     QFile output(args.at(1));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail("cannot write", args.at(1));

@@ -68,7 +68,8 @@ void tst_drawn_pictures::every_window_has_the_icon_in_each_size() {
     test_program p;
     p->start();
     const QList<QSize> sizes = p->welcome().window().windowIcon().availableSizes();
-    for (int side : {16, 32, 48, 64, 128}) QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    for (int side : {16, 32, 48, 64, 128})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
 }
 
 MIRELTEST_TEST_MAIN(tst_drawn_pictures)

@@ -36,7 +36,8 @@ void tst_font_faces::resolves_to_a_face_the_system_has_data() {
         << QStringLiteral("Missing Face A") << installed();
     QTest::addRow("a missing family without one stays as asked")
         << QStringLiteral("Missing Face D") << QStringLiteral("Missing Face D");
-    QTest::addRow("a family nobody knows stays as asked") << QStringLiteral("No Such Face") << QStringLiteral("No Such Face");
+    QTest::addRow("a family nobody knows stays as asked")
+        << QStringLiteral("No Such Face") << QStringLiteral("No Such Face");
 }
 
 void tst_font_faces::resolves_to_a_face_the_system_has() {
@@ -48,7 +49,8 @@ void tst_font_faces::resolves_to_a_face_the_system_has() {
 // The program's own faces: what the control asks for is a face the system
 // has, and it shows what the system shows for the name the screen gives.
 void tst_font_faces::screen_font_shows_the_face_named() {
-    for (const QString& named : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New")}) {
+    for (const QString& named :
+         {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New")}) {
         const QFont font = screen_font(named, 12, true);
         QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
         QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont(named)).family());
