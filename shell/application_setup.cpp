@@ -1,6 +1,7 @@
 #include "shell/application_setup.h"
 
 #include "shell/font_faces.h"
+#include "shell/program_style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -22,6 +23,7 @@ void set_up_application() {
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QApplication::setFont(screen_font(QStringLiteral("MS Sans Serif"), 8.25));
+    QApplication::setStyle(new program_style);
 }
 
 }  // namespace mireltest
