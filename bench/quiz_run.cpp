@@ -2,7 +2,8 @@
 // the options, "Start the Quiz", every question answered with NEXT, and after
 // each one a resize of the question screen; then the results. Prints the
 // median and worst time of a NEXT (judge, show the next question, paint) and
-// of a resize (lay out, paint). Under callgrind, collect only drive_whole_run
+// of a resize (lay out, paint), and the time of the last NEXT, which ends the
+// run and shows the results screen. Under callgrind, collect only drive_whole_run
 // to count the run's instructions.
 #include "shell/application_setup.h"
 #include "support/run_driver.h"
@@ -23,6 +24,8 @@ namespace {
 struct timings {
     std::vector<double> next_us;
     std::vector<double> resize_us;
+    // The last NEXT ends the run and loads the results screen.
+    double ending_next_us = 0;
 };
 
 // Until every paint the action asked for is done.
@@ -49,6 +52,8 @@ __attribute__((noinline)) timings drive_whole_run() {
         t.resize_us.push_back(microseconds_of([&] { quest.window().resize(n % 2 ? larger : designed); }));
         t.next_us.push_back(microseconds_of([&] { click(quest, QStringLiteral("NextButton")); }));
     }
+    t.ending_next_us = t.next_us.back();
+    t.next_us.pop_back();
     return t;
 }
 
@@ -68,5 +73,6 @@ int main(int argc, char** argv) {
     const timings t = drive_whole_run();
     report("NEXT", t.next_us);
     report("resize", t.resize_us);
+    report("NEXT that ends the run", {t.ending_next_us});
     return 0;
 }

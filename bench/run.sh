@@ -84,6 +84,11 @@ row "instructions, start to first frame" "$(LD_PRELOAD=$hook instructions "$prog
 row "instructions, whole 56-question run" "$(instructions --toggle-collect='*drive_whole_run*' "$build/bench/quiz_run")" \
     "" "" ""
 "$build/bench/quiz_run" 2>/dev/null | while IFS= read -r line; do
-    row "time per ${line%%:*}, median / worst" "$(echo "$line" | sed -E 's/.*median ([0-9]+) us, worst ([0-9]+) us/\1 \/ \2 us/')" \
-        "" "" ""
+    case "$line" in
+    *": 1 times,"*)
+        row "time of the ${line%%:*}" "$(echo "$line" | sed -E 's/.*worst ([0-9]+) us/\1 us/')" "" "" "" ;;
+    *)
+        row "time per ${line%%:*}, median / worst" "$(echo "$line" | sed -E 's/.*median ([0-9]+) us, worst ([0-9]+) us/\1 \/ \2 us/')" \
+            "" "" "" ;;
+    esac
 done
