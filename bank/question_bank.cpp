@@ -1,7 +1,6 @@
 #include "bank/question_bank.h"
 
-#include <stdexcept>
-#include <string>
+#include "shell/bounded_array.h"
 
 namespace mireltest {
 
@@ -13,23 +12,10 @@ QStringView trim_blanks(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
-namespace {
-
-std::size_t checked_slot_offset(int number) {
-    if (number < question_bank::first_slot || number > question_bank::last_slot) {
-        throw std::out_of_range("slot " + std::to_string(number) + " outside " +
-                                std::to_string(question_bank::first_slot) + ".." +
-                                std::to_string(question_bank::last_slot));
-    }
-    return static_cast<std::size_t>(number - question_bank::first_slot);
-}
-
-}  // namespace
-
 question_bank::question_bank() = default;
 
 question_record& question_bank::slot(int number) {
-    const std::size_t offset = checked_slot_offset(number);
+    const std::size_t offset = checked_offset<first_slot, last_slot>(number);
     std::unique_ptr<block>& made = blocks_[offset / block_size];
     if (!made) made = std::make_unique<block>();
     return (*made)[offset % block_size];
@@ -37,7 +23,7 @@ question_record& question_bank::slot(int number) {
 
 const question_record& question_bank::slot(int number) const {
     static const question_record never_written;
-    const std::size_t offset = checked_slot_offset(number);
+    const std::size_t offset = checked_offset<first_slot, last_slot>(number);
     const std::unique_ptr<block>& made = blocks_[offset / block_size];
     return made ? (*made)[offset % block_size] : never_written;
 }

@@ -11,6 +11,17 @@
 
 namespace mireltest {
 
+// The offset of `index` in a table indexed First..Last; an index outside
+// them throws std::out_of_range.
+template <int First, int Last>
+std::size_t checked_offset(int index) {
+    if (index < First || index > Last) {
+        throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) + ".." +
+                                std::to_string(Last));
+    }
+    return static_cast<std::size_t>(index - First);
+}
+
 template <typename T, int First, int Last>
 class bounded_array {
     static_assert(First <= Last);
@@ -29,13 +40,7 @@ public:
     bool operator==(const bounded_array&) const = default;
 
 private:
-    static std::size_t offset(int index) {
-        if (!contains(index)) {
-            throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) + ".." +
-                                    std::to_string(Last));
-        }
-        return static_cast<std::size_t>(index - First);
-    }
+    static std::size_t offset(int index) { return checked_offset<First, Last>(index); }
 
     std::array<T, static_cast<std::size_t>(Last - First + 1)> items_{};
 };

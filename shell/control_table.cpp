@@ -21,13 +21,10 @@ namespace mireltest {
 
 namespace {
 
-QString text_of(const control_entry& entry) { return QString::fromUtf8(entry.text); }
-
-// Text boxes are made empty: build_controls gives them their text once their
-// font is set.
-QWidget* create_widget(const control_entry& entry, QWidget* parent) {
+// Text boxes are made empty: give_text gives them their text once their font
+// is set.
+QWidget* create_widget(const control_entry& entry, const QString& text, QWidget* parent) {
     using namespace control_option;
-    const QString text = text_of(entry);
     const Qt::Alignment horizontal = (entry.options & centred)         ? Qt::AlignHCenter
                                      : (entry.options & right_aligned) ? Qt::AlignRight
                                                                        : Qt::AlignLeft;
@@ -98,11 +95,19 @@ QWidget* create_widget(const control_entry& entry, QWidget* parent) {
     return nullptr;
 }
 
+// A text box lays its text out as soon as it has some: given only once its
+// font is set, it is laid out once, in that font.
+void give_text(QWidget& widget, control_kind kind, const QString& text) {
+    if (kind == control_kind::text_box) static_cast<QLineEdit&>(widget).setText(text);
+    if (kind == control_kind::multi_line_text_box) static_cast<QPlainTextEdit&>(widget).setPlainText(text);
+}
+
 }  // namespace
 
 std::vector<QObject*> build_controls(QWidget& window, std::span<const control_entry> table) {
     std::vector<QObject*> controls;
     controls.reserve(table.size());
+    const installed_faces faces;
     for (const control_entry& entry : table) {
         const QString name = QString::fromUtf8(entry.name);
         if (entry.kind == control_kind::timer) {
@@ -115,17 +120,15 @@ std::vector<QObject*> build_controls(QWidget& window, std::span<const control_en
         if (entry.parent) {
             if (auto* container = window.findChild<QWidget*>(QString::fromUtf8(entry.parent))) parent = container;
         }
-        QWidget* widget = create_widget(entry, parent);
+        const QString text = QString::fromUtf8(entry.text);
+        QWidget* widget = create_widget(entry, text, parent);
         widget->setObjectName(name);
         widget->setAccessibleName(QString::fromUtf8(entry.accessible_name));
         if (entry.kind != control_kind::line)
             widget->setGeometry(twips_rect(entry.left, entry.top, entry.width, entry.height));
         if (entry.font.family)
-            widget->setFont(screen_font(QString::fromLatin1(entry.font.family), entry.font.points, entry.font.bold));
-        // A text box lays its text out as soon as it has some: given only now,
-        // it is laid out once, in its own font.
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setText(text_of(entry));
-        if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->setPlainText(text_of(entry));
+            widget->setFont(faces.font(QString::fromLatin1(entry.font.family), entry.font.points, entry.font.bold));
+        give_text(*widget, entry.kind, text);
         if (entry.background) {
             QPalette palette = widget->palette();
             palette.setColor(QPalette::Window, QColor::fromRgb(*entry.background));

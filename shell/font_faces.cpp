@@ -1,7 +1,6 @@
 #include "shell/font_faces.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 #include <optional>
 
@@ -24,20 +23,27 @@ std::optional<QString> listed_family(const QStringList& listed, const QString& f
 
 }  // namespace
 
-QString installed_family(const QString& requested) {
-    const QStringList listed = QFontDatabase::families();
-    if (auto family = listed_family(listed, requested)) return *family;
+installed_faces::installed_faces() : listed_(QFontDatabase::families()) {}
+
+QString installed_faces::family(const QString& requested) const {
+    if (auto family = listed_family(listed_, requested)) return *family;
     const QStringList substitutes = QFont::substitutes(requested);
     for (const QString& substitute : substitutes)
-        if (auto family = listed_family(listed, substitute)) return *family;
+        if (auto family = listed_family(listed_, substitute)) return *family;
     return requested;
 }
 
-QFont screen_font(const QString& family, double points, bool bold) {
-    QFont font(installed_family(family));
+QFont installed_faces::font(const QString& family, double points, bool bold) const {
+    QFont font(this->family(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QString installed_family(const QString& requested) { return installed_faces().family(requested); }
+
+QFont screen_font(const QString& family, double points, bool bold) {
+    return installed_faces().font(family, points, bold);
 }
 
 }  // namespace mireltest
