@@ -1,7 +1,8 @@
 // A thousand complete quizzes in one process, offscreen: resident memory and
 // the windows alive are read after every cycle. Resident memory after the
 // last cycle must be within 2 MiB of cycle 10 (by then every lazily made
-// cache is in place), and the windows alive the same after every cycle.
+// cache is in place), the windows alive the same after every cycle, and the
+// program still running after every cycle.
 // Exit status 1 when either does not hold. Usage: endurance [cycles]
 #include "shell/application_setup.h"
 #include "support/quiz_cycle.h"
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
         open_start_up_screen(p);
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             take_one_quiz(p);
+            if (p->has_ended()) {
+                std::printf("cycle %d: the program ended\n", cycle);
+                steady = false;
+                break;
+            }
             const int windows = top_level_widgets_alive();
             last_kib = resident_kib();
             if (cycle == 1) windows_after_first = windows;

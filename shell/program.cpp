@@ -86,11 +86,28 @@ void program::centre_form(screen& target, float x_offset, float y_offset) {
 }
 
 void program::screen_unloaded() {
+    // A chain of unloads can end by showing a screen again: the end of a run
+    // unloads the results screen, whose unload takes every other screen with
+    // it, and then shows it afresh. So "no screen left" is decided once the
+    // handler that started the chain has returned to the event loop, and only
+    // then can it end the program.
+    if (end_check_waiting_) return;
+    end_check_waiting_ = true;
+    QMetaObject::invokeMethod(
+        &end_check_,
+        [this] {
+            end_check_waiting_ = false;
+            if (!any_screen_loaded()) end();
+        },
+        Qt::QueuedConnection);
+}
+
+bool program::any_screen_loaded() const {
     for (const screen* s :
          std::array<const screen*, 7>{welcome_.get(), pick_a_quiz_.get(), quest_.get(), finalscore_.get(),
                                       theanswer_.get(), exhibit_.get(), diagram_.get()})
-        if (s->is_loaded()) return;
-    end();
+        if (s->is_loaded()) return true;
+    return false;
 }
 
 void program::end() {

@@ -11,6 +11,8 @@
 #include "bank/question_bank.h"
 #include "run/quiz_state.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,11 +79,16 @@ public:
 
 private:
     void screen_unloaded();
+    bool any_screen_loaded() const;
     void end();
 
     program_services services_;
     std::optional<bank_file> own_bank_;
     bool ended_ = false;
+    // Receives the deferred "is any screen left?" check; going away with the
+    // program drops a check still waiting.
+    QObject end_check_;
+    bool end_check_waiting_ = false;
     std::unique_ptr<welcome_screen> welcome_;
     std::unique_ptr<pick_a_quiz_screen> pick_a_quiz_;
     std::unique_ptr<quest_screen> quest_;

@@ -24,9 +24,11 @@ void tst_endurance::ten_quizzes_leave_the_same_windows_alive() {
     const int answer_windows = take_one_quiz(p);
     QVERIFY(answer_windows > 0);
     const int windows_after_first = top_level_widgets_alive();
+    QVERIFY(!p->has_ended());
     for (int cycle = 2; cycle <= 10; ++cycle) {
         QCOMPARE(take_one_quiz(p), answer_windows);
         QCOMPARE(top_level_widgets_alive(), windows_after_first);
+        QVERIFY2(!p->has_ended(), qPrintable(QStringLiteral("cycle %1").arg(cycle)));
     }
     QVERIFY(p->welcome().window().isVisible());
     qInfo("top-level widgets: %d at start-up, %d after every cycle", windows_at_start_up, windows_after_first);

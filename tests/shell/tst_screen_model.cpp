@@ -143,7 +143,9 @@ void tst_screen_model::close_box_of_any_main_window_ends_the_program() {
                      : closed == QLatin1String("pick_a_quiz") ? static_cast<screen*>(&p->pick_a_quiz())
                      : closed == QLatin1String("quest")       ? static_cast<screen*>(&p->quest())
                                                               : static_cast<screen*>(&p->finalscore());
+    p.expect_end();
     QVERIFY(target->window().close());
+    test_program::return_to_event_loop();
     for (screen* s : {static_cast<screen*>(&p->welcome()), static_cast<screen*>(&p->pick_a_quiz()),
                       static_cast<screen*>(&p->quest()), static_cast<screen*>(&p->finalscore())})
         QVERIFY2(!s->is_loaded(), qPrintable(s->name()));
@@ -156,7 +158,9 @@ void tst_screen_model::exit_ends_the_program_with_a_hidden_screen_loaded() {
     p->start();
     p->finalscore().hide();
     QVERIFY(p->finalscore().is_loaded());
+    p.expect_end();
     QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Command1")), Qt::LeftButton);
+    // At once: nothing waits for the event loop.
     QVERIFY(p->has_ended());
     QCOMPARE(p.end_calls(), 1);
     QVERIFY(!p->finalscore().is_loaded());

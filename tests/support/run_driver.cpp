@@ -34,7 +34,10 @@ void agree_and_start(test_program& p, const run_setup& setup, const std::functio
     click(options, QStringLiteral("Command1"));
 }
 
-void click(screen& s, const QString& name) { QTest::mouseClick(find<QAbstractButton>(s, name), Qt::LeftButton); }
+void click(screen& s, const QString& name) {
+    QTest::mouseClick(find<QAbstractButton>(s, name), Qt::LeftButton);
+    test_program::return_to_event_loop();
+}
 
 QString text_of(screen& s, const QString& name) {
     if (auto* label = find<QLabel>(s, name)) return label->text();

@@ -38,7 +38,8 @@ void start_run(test_program& p, const run_setup& setup, const std::function<void
 // The same from the start-up screen already on display.
 void agree_and_start(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {});
 
-// Clicks a button of a screen with the mouse.
+// Clicks a button of a screen with the mouse; then the event loop runs what
+// the click queued for after its handler.
 void click(screen& s, const QString& name);
 
 // The text of a label or a text box.

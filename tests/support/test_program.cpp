@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 namespace mireltest::testing {
 
@@ -20,16 +21,31 @@ test_program::test_program(const QString& settings_path, std::optional<bank_file
     auto random = std::make_unique<scripted_random>();
     clock_ = clock.get();
     random_ = random.get();
-    program_ =
-        std::make_unique<program>(program_services{std::move(clock), std::move(random),
-                                                   settings_store::in_file(settings_path_), [this] { ++end_calls_; }},
-                                  std::move(own_bank));
+    program_ = std::make_unique<program>(
+        program_services{std::move(clock), std::move(random), settings_store::in_file(settings_path_),
+                         [this] { program_ended(); }},
+        std::move(own_bank));
 }
 
 test_program::~test_program() {
     program_.reset();
     flush_deletions();
 }
+
+void test_program::program_ended() {
+    ++end_calls_;
+    const char* fault = !end_expected_   ? "the program ended where it should go on"
+                        : end_calls_ > 1 ? "the program ended a second time"
+                                         : nullptr;
+    if (!fault) return;
+    if (QTest::currentTestFunction()) {
+        QTest::qFail(fault, __FILE__, __LINE__);
+    } else {
+        qFatal("%s", fault);
+    }
+}
+
+void test_program::return_to_event_loop() { QCoreApplication::sendPostedEvents(); }
 
 void test_program::flush_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

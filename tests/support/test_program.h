@@ -51,16 +51,26 @@ public:
     settings_store& settings() { return program_->settings(); }
     QString settings_file() const { return settings_path_; }
     int end_calls() const { return end_calls_; }
+    // The program may end once from here on. Any end a test has not said it
+    // expects fails that test (outside a test, it stops the process), and so
+    // does a second end.
+    void expect_end() { end_expected_ = true; }
 
+    // What the event loop does once a handler has returned: the calls that
+    // were queued for then (the program's end check among them).
+    static void return_to_event_loop();
     // Runs the deletions that unloading posted (windows go with deleteLater).
     static void flush_deletions();
 
 private:
+    void program_ended();
+
     QTemporaryDir folder_;
     QString settings_path_;
     fake_clock* clock_ = nullptr;
     scripted_random* random_ = nullptr;
     int end_calls_ = 0;
+    bool end_expected_ = false;
     std::unique_ptr<program> program_;
 };
 
