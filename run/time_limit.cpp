@@ -2,15 +2,12 @@
 
 #include "shell/conversions.h"
 
-#include <cmath>
-
 namespace mireltest {
 
 double minutes_left(std::int16_t limit_minutes, std::int64_t elapsed_seconds) {
-    // Whole tenths of a minute left, the part of a tenth cut: the caption
-    // never shows more time than there is.
-    const std::int64_t seconds_left = static_cast<std::int64_t>(limit_minutes) * 60 - elapsed_seconds;
-    return std::floor(static_cast<double>(seconds_left) * 10.0 / 60.0) / 10.0;
+    const std::int64_t tenths_elapsed = elapsed_seconds * 10 / 60;
+    const std::int64_t tenths_left = static_cast<std::int64_t>(limit_minutes) * 10 - tenths_elapsed;
+    return static_cast<double>(tenths_left) / 10.0;
 }
 
 QString time_left_caption(const QString& caption, double minutes_left) {

@@ -45,10 +45,15 @@ void tst_time_limit::minutes_left_in_the_caption_data() {
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("elapsed");
     QTest::addColumn<QString>("shown");
+    // The seconds a 2-second tick reaches in a 30-minute run.
     QTest::addRow("at the start") << 30 << 0 << " 30";
-    QTest::addRow("1 s: less than 30 minutes left") << 30 << 1 << " 29.9";
-    QTest::addRow("6 s: a tenth") << 30 << 6 << " 29.9";
-    QTest::addRow("125 s cut, not rounded") << 30 << 125 << " 27.9";
+    QTest::addRow("first tick") << 30 << 2 << " 30";
+    QTest::addRow("second tick: no tenth counted yet") << 30 << 4 << " 30";
+    QTest::addRow("6 s: a whole tenth") << 30 << 6 << " 29.9";
+    QTest::addRow("125 s: 20 whole tenths, the rest cut") << 30 << 125 << " 28";
+    QTest::addRow("1746 s: no binary noise") << 30 << 1746 << " .9";
+    QTest::addRow("1794 s: the last tenth") << 30 << 1794 << " .1";
+    QTest::addRow("1799 s: still the last tenth") << 30 << 1799 << " .1";
     QTest::addRow("exactly the limit") << 30 << 1800 << " 0";
     QTest::addRow("under a minute left") << 1 << 54 << " .1";
     QTest::addRow("the largest limit") << 32767 << 0 << " 32767";
@@ -91,7 +96,7 @@ void tst_time_limit::timed_run_counts_down_and_ends_on_time() {
     const struct {
         int seconds;
         const char* shown;
-    } ticks[] = {{0, " 30"}, {6, " 29.9"}, {125, " 27.9"}, {1800, " 0"}};
+    } ticks[] = {{0, " 30"}, {2, " 30"}, {4, " 30"}, {6, " 29.9"}, {125, " 28"}, {1746, " .9"}, {1800, " 0"}};
     for (const auto& t : ticks) {
         tick_at(p, t.seconds);
         QCOMPARE(window.windowTitle(), caption_with(QString::fromLatin1(t.shown)));
@@ -99,7 +104,7 @@ void tst_time_limit::timed_run_counts_down_and_ends_on_time() {
     tick(p, correct_letters(p));
     click(p->quest(), QStringLiteral("NextButton"));
     modal_answerer answers;
-    tick_at(p, 1801);
+    tick_at(p, 1802);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text, QStringLiteral("Time has expired"));
     QCOMPARE(answers.last().title, QStringLiteral("mireltest"));
