@@ -8,10 +8,14 @@
 
 namespace mireltest {
 
+void set_up_core_application() {
+    QCoreApplication::setApplicationName(QStringLiteral("mireltest"));
+    QCoreApplication::setOrganizationName(QStringLiteral("mireltest"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MIRELTEST_VERSION));
+}
+
 void set_up_application() {
-    QApplication::setApplicationName(QStringLiteral("mireltest"));
-    QApplication::setOrganizationName(QStringLiteral("mireltest"));
-    QApplication::setApplicationVersion(QStringLiteral(MIRELTEST_VERSION));
+    set_up_core_application();
     // The program ends when its last screen unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     // Metric-compatible faces first, then whatever sans or mono face the system has.

@@ -5,6 +5,9 @@
 
 namespace mireltest {
 
+// The names and version alone: all a run without windows needs.
+void set_up_core_application();
+// Everything, once a QApplication exists.
 void set_up_application();
 
 }  // namespace mireltest

@@ -1,12 +1,18 @@
 #include "setup/settings_store.h"
 #include "shell/application_setup.h"
 #include "shell/clock.h"
+#include "shell/display_check.h"
 #include "shell/random_source.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (!mireltest::windows_can_be_shown(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        mireltest::set_up_core_application();
+        return mireltest::run_without_display(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     mireltest::set_up_application();
     return mireltest::run_program(QApplication::arguments(), [] {

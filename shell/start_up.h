@@ -18,8 +18,15 @@ namespace exit_status {
 inline constexpr int ok = 0;
 inline constexpr int bank_refused = 1;
 inline constexpr int command_line_refused = 2;
+inline constexpr int no_display = 3;
 }  // namespace exit_status
 
 int run_program(const QStringList& arguments, const std::function<program_services()>& make_services);
+
+// The same where no window can be shown (only a QCoreApplication exists):
+// help and version are printed, a bank file is checked and its faults
+// printed, and a run that needs the screens is refused with a word on
+// standard error instead of Qt stopping the process.
+int run_without_display(const QStringList& arguments);
 
 }  // namespace mireltest

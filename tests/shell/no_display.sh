@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The program in a terminal without a display (over ssh, in a container, in
+# a bank author's CI): what needs no window still works, and nothing makes
+# Qt stop the process.
+#   no_display.sh PROGRAM SOURCE_DIR
+set -uo pipefail
+program=$1
+source_dir=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+passed=0
+failed=0
+
+# expect NAME STATUS STREAM PATTERN -- ARGUMENTS...
+expect() {
+  local name=$1 status=$2 stream=$3 pattern=$4
+  shift 5
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null
+  local got=$?
+  if [[ $got -eq $status ]] && grep -qF -- "$pattern" "$scratch/$stream"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name: status $got (expected $status), $stream should hold: $pattern" >&2
+    sed 's/^/  out: /' "$scratch/out" >&2
+    sed 's/^/  err: /' "$scratch/err" >&2
+  fi
+}
+
+expect "version" 0 out "mireltest " -- --version
+expect "help" 0 out "--bank <FILE>" -- --help
+expect "unknown option" 2 err "Unknown option 'frobnicate'." -- --frobnicate
+expect "a missing bank file" 1 err "$scratch/none.json: does not exist" -- --bank "$scratch/none.json"
+printf '{"test_name": ' >"$scratch/cut.json"
+expect "a faulty bank file" 1 err "$scratch/cut.json: is not JSON" -- --bank "$scratch/cut.json"
+expect "a sound bank file" 3 err "no display" -- --bank "$source_dir/examples/networking-basics/bank.json"
+expect "the quiz itself" 3 err "no display" --
+
+echo "no display: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
