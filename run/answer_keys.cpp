@@ -11,7 +11,8 @@ namespace {
 
 class answer_keys final : public QObject {
 public:
-    answer_keys(QList<QCheckBox*> marks, QObject* parent) : QObject(parent), marks_(std::move(marks)) {}
+    answer_keys(QList<QCheckBox*> marks, std::function<void()> default_action, QObject* parent)
+        : QObject(parent), marks_(std::move(marks)), default_action_(std::move(default_action)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -20,7 +21,11 @@ protected:
         // With Alt or Ctrl held a letter is an access key, not an answer.
         if (press->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
         if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
-            static_cast<QAbstractButton*>(watched)->click();
+            if (marks_.contains(qobject_cast<QCheckBox*>(watched))) {
+                default_action_();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+                button->click();
+            }
             return true;
         }
         const std::optional<int> position = answer_position_of_key(press->key());
@@ -32,6 +37,7 @@ protected:
 
 private:
     QList<QCheckBox*> marks_;
+    std::function<void()> default_action_;
 };
 
 }  // namespace
@@ -42,9 +48,10 @@ std::optional<int> answer_position_of_key(int key) {
     return std::nullopt;
 }
 
-void install_answer_keys(const QList<QAbstractButton*>& buttons, const QList<QCheckBox*>& marks) {
+void install_answer_keys(const QList<QAbstractButton*>& buttons, const QList<QCheckBox*>& marks,
+                         std::function<void()> default_action) {
     if (buttons.isEmpty()) return;
-    auto* keys = new answer_keys(marks, buttons.first()->window());
+    auto* keys = new answer_keys(marks, std::move(default_action), buttons.first()->window());
     for (QAbstractButton* button : buttons) button->installEventFilter(keys);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Keys that answer a question as fast as a mouse does: while a button of the
 // question screen has the focus, A to F (or 1 to 6) tick or clear the check
-// box of that letter, and Enter presses the focused button. Typing boxes
-// never see these as shortcuts: typing there types.
+// box of that letter. Enter on a check box is the screen's own action (NEXT),
+// as in any dialog; Space ticks it. Enter on a push button presses that
+// button. Typing boxes never see these as shortcuts: typing there types.
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -17,7 +19,8 @@ namespace mireltest {
 std::optional<int> answer_position_of_key(int key);
 
 // Installs the keys on every button given; `marks` are the six check boxes,
-// A first.
-void install_answer_keys(const QList<QAbstractButton*>& buttons, const QList<QCheckBox*>& marks);
+// A first; `default_action` is what Enter does on one of them.
+void install_answer_keys(const QList<QAbstractButton*>& buttons, const QList<QCheckBox*>& marks,
+                         std::function<void()> default_action);
 
 }  // namespace mireltest

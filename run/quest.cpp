@@ -242,7 +242,7 @@ void quest_screen::set_keyboard_order(QWidget& w) {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     for (QWidget* control : order)
         if (auto* button = qobject_cast<QPushButton*>(control)) buttons << button;
-    install_answer_keys(buttons, marks);
+    install_answer_keys(buttons, marks, [next = ui_.NextButton] { next->click(); });
 }
 
 void quest_screen::on_window_disposed() {

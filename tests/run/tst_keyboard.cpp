@@ -53,6 +53,7 @@ private slots:
     void answer_keys_name_positions();
     void a_short_run_by_keys_alone();
     void letter_keys_never_reach_a_typing_box();
+    void enter_on_an_answer_mark_is_next_and_space_ticks_it();
 };
 
 void tst_keyboard::answer_keys_name_positions_data() {
@@ -147,6 +148,23 @@ void tst_keyboard::letter_keys_never_reach_a_typing_box() {
     QTest::keyClicks(typing, QStringLiteral("abc 123"));
     QCOMPARE(typing->toPlainText(), QStringLiteral("abc 123"));
     for (int k = 1; k <= 6; ++k) QVERIFY(!find<QCheckBox>(quest, mark(k))->isChecked());
+}
+
+void tst_keyboard::enter_on_an_answer_mark_is_next_and_space_ticks_it() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    screen& quest = p->quest();
+    QVERIFY(tab_to(quest, mark(2)));
+    press(quest, Qt::Key_Space);
+    QVERIFY(find<QCheckBox>(quest, mark(2))->isChecked());
+    press(quest, Qt::Key_Return);  // NEXT: the question is judged with B ticked
+    QCOMPARE(p->quiz.question_counter, 2);
+    QCOMPARE(p->bank.slot(1).choice_marked[2], 1);
+    QVERIFY(tab_to(quest, mark(1)));
+    press(quest, Qt::Key_Enter);  // the keypad's Enter alike
+    QCOMPARE(p->quiz.question_counter, 3);
+    QCOMPARE(p->bank.slot(5).choice_marked[1], 0);
+    QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);
 }
 
 MIRELTEST_TEST_MAIN(tst_keyboard)
