@@ -23,6 +23,9 @@ QString score_text(const run_tally& tally) {
 }
 
 int whole_percent(int part, int whole) {
+    // Any use of the results screen loads it, also before the start-up has
+    // set the quiz size: no questions give no percent, never a NaN made int.
+    if (whole <= 0) return 0;
     const double share = static_cast<double>(part) / static_cast<double>(whole);
     return static_cast<int>(std::floor(share * 100.0));
 }
@@ -30,6 +33,7 @@ int whole_percent(int part, int whole) {
 QString percent_text(int percent) { return number_to_text(percent) + u'%'; }
 
 float wrong_share_height(double box_height_twips, const run_tally& tally) {
+    if (tally.judged() == 0) return 0.0f;  // nothing judged: nothing wrong to cover
     const double right_share = static_cast<double>(tally.right) / static_cast<double>(tally.judged());
     return static_cast<float>(box_height_twips * (1.0 - right_share));
 }

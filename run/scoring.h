@@ -25,8 +25,9 @@ run_tally tally_run(const question_bank& bank, const quiz_state& quiz);
 // " 3/ 4": right, "/", right + wrong, each with its sign position.
 QString score_text(const run_tally& tally);
 
-// Whole percent of `part` in `whole` (whole >= 1): the division first, in
-// double precision, then times 100, the fraction dropped (29 of 50 -> 57).
+// Whole percent of `part` in `whole`: the division first, in double
+// precision, then times 100, the fraction dropped (29 of 50 -> 57); 0 when
+// `whole` is not at least 1.
 int whole_percent(int part, int whole);
 
 // " 75%".

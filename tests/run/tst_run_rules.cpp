@@ -137,6 +137,8 @@ void tst_run_rules::score_texts_data() {
                                 << " 0%";
     QTest::addRow("all right") << 56 << 0 << " 56/ 56"
                                << " 100%";
+    QTest::addRow("nothing judged yet") << 0 << 0 << " 0/ 0"
+                                        << " 0%";
 }
 
 void tst_run_rules::score_texts() {
@@ -156,7 +158,8 @@ void tst_run_rules::red_bar_covers_the_wrong_share_data() {
     QTest::addRow("all right: no red") << 5 << 0 << 0.0f;
     QTest::addRow("1 of 2: upper half") << 1 << 1 << 907.5f;
     QTest::addRow("0 of 1: all red") << 0 << 1 << 1815.0f;
-    QTest::addRow("55 of 56: below the visible floor") << 55 << 1 << 32.41071f;
+    QTest::addRow("55 of 56: just above the visible floor") << 55 << 1 << 32.41071f;
+    QTest::addRow("nothing judged: no red") << 0 << 0 << 0.0f;
 }
 
 void tst_run_rules::red_bar_covers_the_wrong_share() {
