@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <map>
+
 using namespace mireltest;
 using namespace mireltest::testing;
 
@@ -67,6 +69,7 @@ private slots:
     void figures_bar_and_verdict_data();
     void figures_bar_and_verdict();
     void review_filters_list_positions_of_the_run();
+    void show_the_question_needs_a_selection_data();
     void show_the_question_needs_a_selection();
     void reopened_question_shows_its_own_verdict_and_order();
     void quit_to_menu_loads_the_start_up_screen_afresh();
@@ -178,11 +181,22 @@ void tst_finalscore::review_filters_list_positions_of_the_run() {
     QVERIFY(list(p)->selectedItems().isEmpty());
 }
 
+void tst_finalscore::show_the_question_needs_a_selection_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("listed");
+    QTest::addRow("an empty list: every answer right, wrong ones asked for") << 0 << 0;
+    QTest::addRow("every question listed, none selected") << 1 << 56;
+}
+
 void tst_finalscore::show_the_question_needs_a_selection() {
+    QFETCH(int, filter);
+    QFETCH(int, listed);
     test_program p;
     end_run_with(p, QString(56, u'r'));
-    choose_filter(p, 0);  // every answer right: nothing is wrong
-    QCOMPARE(list(p)->count(), 0);
+    choose_filter(p, filter);
+    QCOMPARE(list(p)->count(), listed);
+    list(p)->setCurrentRow(-1);
+    QVERIFY(list(p)->selectedItems().isEmpty());
     modal_answerer answers;
     click(p->finalscore(), QStringLiteral("cmdviewquest"));
     QCOMPARE(answers.count(), 1);
@@ -193,9 +207,11 @@ void tst_finalscore::show_the_question_needs_a_selection() {
 
 void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
     test_program p;
-    // Random questions and answers; every draw .7, so the orders are shuffled.
+    // Random questions and answers, from draws that shuffle both orders.
+    std::map<int, question_record> in_bank_order;  // slot -> content as filled
     start_run(p, {.quiz = 2, .random_questions = true, .random_answers = true}, [&] {
         p.random().values = {0.7f, 0.2f, 0.9f, 0.4f};
+        for (int n = 1; n <= 56; ++n) in_bank_order[slot_of_question(2, n)] = p->bank.slot(slot_of_question(2, n));
     });
     question_record shown_5th;
     for (int n = 1; n <= 7; ++n) {
@@ -204,6 +220,12 @@ void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
         click(p->quest(), QStringLiteral("NextButton"));  // all others wrong, the last judged included
     }
     QCOMPARE(p->quiz.answer_outcome, 99);
+    // The shuffles moved something: position 5 is not question 5, and its
+    // choices stand in another order than the bank's.
+    QVERIFY(p->quiz.question_order[5] != 5);
+    const question_record& filled = in_bank_order[slot_of_question(2, p->quiz.question_order[5])];
+    QCOMPARE(filled.question_text, shown_5th.question_text);
+    QVERIFY(filled.choice_text != shown_5th.choice_text);
     click(p->quest(), QStringLiteral("quitquiz"));
     choose_filter(p, 2);
     QCOMPARE(positions_listed(p), QStringList{" 5"});

@@ -38,6 +38,8 @@ class tst_navigation : public QObject {
 
 private slots:
     void next_judges_stores_and_scores();
+    void typed_right_answer_is_judged_right();
+    void hidden_marks_are_neither_stored_nor_judged();
     void answer_window_opens_as_the_options_say_data();
     void answer_window_opens_as_the_options_say();
     void answer_window_is_modal_centred_and_closes_from_the_keyboard();
@@ -45,6 +47,7 @@ private slots:
     void back_from_position_3_throws_its_ticks_away();
     void back_at_position_1_restores_stored_marks();
     void gauge_follows_the_wrong_share();
+    void gauge_lower_than_20_twips_is_hidden();
     void alt_n_acts_as_next();
     void next_and_back_close_an_open_exhibit();
     void quit_at_position_1_scores_nothing();
@@ -68,6 +71,42 @@ void tst_navigation::next_judges_stores_and_scores() {
     QCOMPARE(p->quiz.right_answers, 1);
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 2"));
     QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 50%"));
+}
+
+void tst_navigation::typed_right_answer_is_judged_right() {
+    test_program p;
+    start_run(p, {.quiz = 1}, [&] {
+        question_record& r = p->bank.slot(1);
+        r.question_type = QStringLiteral("FILL");
+        for (int k = 1; k <= 6; ++k) r.choice_text[k] = QString();
+        r.choice_text[1] = QStringLiteral("TCP");
+        r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
+    });
+    QTest::keyClicks(find<QPlainTextEdit>(p->quest(), box(1)), QStringLiteral(" transmission control protocol "));
+    next(p);
+    QCOMPARE(p->bank.slot(1).answer_status, answer_state::right);
+    QCOMPARE(p->bank.slot(1).typed_answer, QStringLiteral(" transmission control protocol "));
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
+    QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 100%"));
+}
+
+void tst_navigation::hidden_marks_are_neither_stored_nor_judged() {
+    test_program p;
+    // Five choices, and a correct flag left on the missing sixth.
+    start_run(p, {.quiz = 1}, [&] {
+        p->bank.slot(1).choice_text[6] = QString();
+        p->bank.slot(1).choice_correct[6] = 1;
+    });
+    auto* sixth = find<QCheckBox>(p->quest(), mark(6));
+    QVERIFY(sixth->isHidden());
+    QString correct = correct_letters(p);
+    correct.remove(u'F');
+    tick(p, correct);
+    sixth->setChecked(true);  // a tick on the hidden box: neither kept nor counted
+    next(p);
+    QCOMPARE(p->bank.slot(1).answer_status, answer_state::right);
+    QCOMPARE(p->bank.slot(1).choice_marked[6], 0);
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
 }
 
 void tst_navigation::answer_window_opens_as_the_options_say_data() {
@@ -201,6 +240,27 @@ void tst_navigation::gauge_follows_the_wrong_share() {
     QCOMPARE(gauge->palette().color(QPalette::Window), QColor(255, 0, 0));
     for (int n = 3; n <= 5; ++n) next(p);  // 1 of 5 right
     QCOMPARE(gauge->height(), twips_to_pixels(1815 * 4 / 5.0));
+}
+
+void tst_navigation::gauge_lower_than_20_twips_is_hidden() {
+    test_program p;
+    start_run(p, {.quiz = 1});
+    // At half the window's height one wrong answer of 56 leaves less than
+    // 20 twips of red; two leave more.
+    QWidget& window = p->quest().window();
+    window.resize(window.width(), window.height() / 2);
+    const double box_twips = pixels_to_twips(find<QWidget>(p->quest(), QStringLiteral("Gauge1"))->height());
+    QVERIFY(box_twips / 56 < 20 && 2 * box_twips / 56 >= 20);
+    QWidget* gauge = find<QWidget>(p->quest(), QStringLiteral("the_gauge"));
+    for (int n = 1; n <= 56; ++n)
+        p->bank.slot(slot_at(1, n)).answer_status = n == 1 ? answer_state::wrong : answer_state::right;
+    p->quest().calculate_score();
+    QVERIFY(gauge->isHidden());
+    QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 55/ 56"));
+    p->bank.slot(slot_at(1, 2)).answer_status = answer_state::wrong;
+    p->quest().calculate_score();
+    QVERIFY(!gauge->isHidden());
+    QCOMPARE(gauge->height(), twips_to_pixels(float(box_twips * (1.0 - 54.0 / 56.0))));
 }
 
 void tst_navigation::alt_n_acts_as_next() {
