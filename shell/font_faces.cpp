@@ -8,15 +8,22 @@ namespace mireltest {
 
 namespace {
 
-// The family as the font database spells it, if it lists the family at all.
-// Only the list: QFontDatabase::hasFamily() would also ask fontconfig to
-// resolve the name as an alias, which costs more than the fallback search
-// this is here to avoid.
+// "Family [Foundry]" is how the font database names a family that two
+// foundries make, and how a user may write a substitute.
+QString without_foundry(const QString& name) { return name.section(QStringLiteral(" ["), 0, 0); }
+
+// The family as the font database spells it, if it lists the family at all:
+// a name with its foundry as listed, else the family alone. Only the list:
+// QFontDatabase::hasFamily() would also ask fontconfig to resolve the name
+// as an alias, which costs more than the fallback search this is here to
+// avoid.
 std::optional<QString> listed_family(const QStringList& listed, const QString& family) {
+    for (const QString& name : listed)
+        if (name.compare(family, Qt::CaseInsensitive) == 0) return name;
+    const QString wanted = without_foundry(family);
     for (const QString& name : listed) {
-        // "Family [Foundry]" where two foundries make a family of one name.
-        const QString without_foundry = name.section(QStringLiteral(" ["), 0, 0);
-        if (without_foundry.compare(family, Qt::CaseInsensitive) == 0) return without_foundry;
+        const QString listed_family = without_foundry(name);
+        if (listed_family.compare(wanted, Qt::CaseInsensitive) == 0) return listed_family;
     }
     return std::nullopt;
 }

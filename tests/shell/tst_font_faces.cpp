@@ -17,7 +17,19 @@ private slots:
 };
 
 namespace {
-QString installed() { return QFontDatabase::families().constFirst(); }
+
+// A family the system has, as the font database names it without a foundry
+// (whatever fonts the machine has: where two foundries make one family, the
+// database lists it as "Family [Foundry]").
+QString installed() { return QFontDatabase::families().constFirst().section(QStringLiteral(" ["), 0, 0); }
+
+// A family the database lists with its foundry, if the machine has one.
+QString listed_with_foundry() {
+    for (const QString& name : QFontDatabase::families())
+        if (name.contains(QStringLiteral(" ["))) return name;
+    return QString();
+}
+
 }  // namespace
 
 void tst_font_faces::initTestCase() {
@@ -25,6 +37,8 @@ void tst_font_faces::initTestCase() {
     QFont::insertSubstitutions(QStringLiteral("Missing Face A"),
                                {QStringLiteral("Missing Face B"), installed(), QStringLiteral("Missing Face C")});
     QFont::insertSubstitutions(QStringLiteral("Missing Face D"), {QStringLiteral("Missing Face E")});
+    QFont::insertSubstitutions(QStringLiteral("Missing Face F"),
+                               {installed().toLower() + QStringLiteral(" [unknown]")});
 }
 
 void tst_font_faces::resolves_to_a_face_the_system_has_data() {
@@ -38,6 +52,12 @@ void tst_font_faces::resolves_to_a_face_the_system_has_data() {
         << QStringLiteral("Missing Face D") << QStringLiteral("Missing Face D");
     QTest::addRow("a family nobody knows stays as asked")
         << QStringLiteral("No Such Face") << QStringLiteral("No Such Face");
+    QTest::addRow("a foundry the system does not list: the family")
+        << installed() + QStringLiteral(" [No Such Foundry]") << installed();
+    QTest::addRow("a missing family whose substitute names a foundry")
+        << QStringLiteral("Missing Face F") << installed();
+    if (const QString listed = listed_with_foundry(); !listed.isEmpty())
+        QTest::addRow("a family listed with its foundry is itself") << listed << listed;
 }
 
 void tst_font_faces::resolves_to_a_face_the_system_has() {
