@@ -1,6 +1,6 @@
 #include "bank/question_bank.h"
 
-#include "shell/bounded_array.h"
+#include "base/bounded_array.h"
 
 namespace mireltest {
 

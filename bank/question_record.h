@@ -6,7 +6,7 @@
 // detaches on write).
 
 #include "bank/question_kind.h"
-#include "shell/bounded_array.h"
+#include "base/bounded_array.h"
 
 #include <QString>
 

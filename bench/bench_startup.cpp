@@ -3,12 +3,12 @@
 // Run offscreen: make bench
 #include "bank/populate_bank.h"
 #include "bank/question_bank.h"
+#include "base/clock.h"
+#include "base/random_source.h"
+#include "base/settings_store.h"
 #include "setup/pick_a_quiz.h"
-#include "setup/settings_store.h"
 #include "shell/application_setup.h"
-#include "shell/clock.h"
 #include "shell/program.h"
-#include "shell/random_source.h"
 #include "shell/welcome.h"
 
 #include <QApplication>

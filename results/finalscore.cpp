@@ -1,17 +1,14 @@
 #include "results/finalscore.h"
 
+#include "base/conversions.h"
+#include "base/percent.h"
+#include "kit/control_table.h"
+#include "kit/enter_key.h"
+#include "kit/message_box.h"
+#include "kit/program_context.h"
+#include "kit/twips.h"
+#include "kit/window_style.h"
 #include "results/review_list.h"
-#include "run/quest.h"
-#include "run/scoring.h"
-#include "run/the_answer.h"
-#include "shell/control_table.h"
-#include "shell/conversions.h"
-#include "shell/enter_key.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
-#include "shell/twips.h"
-#include "shell/welcome.h"
-#include "shell/window_style.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -101,7 +98,8 @@ void append_item(QListWidget& list, const QString& text) {
 
 }  // namespace
 
-finalscore_screen::finalscore_screen(program& context) : screen(QStringLiteral("finalscore")), program_(context) {}
+finalscore_screen::finalscore_screen(program_context& context)
+    : screen(QStringLiteral("finalscore")), program_(context) {}
 
 std::unique_ptr<QWidget> finalscore_screen::create_window() {
     auto window = std::make_unique<QWidget>();
@@ -173,7 +171,7 @@ void finalscore_screen::on_cmdviewquest_clicked() {
     // The verdict lines follow the reopened question's own state, not the
     // last answer judged in the run.
     const bool judged_right = quiz.current_question.answer_status == answer_state::right;
-    program_.theanswer().show_answer(judged_right ? std::int16_t{1} : std::int16_t{99});
+    program_.show_answer(judged_right ? std::int16_t{1} : std::int16_t{99});
 }
 
 void finalscore_screen::on_Command1_clicked() {

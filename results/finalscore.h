@@ -4,8 +4,8 @@
 // list that reopens any question of the run. Its load handler starts the
 // chain of unloads that closes the question, options and start-up screens.
 
-#include "shell/bounded_array.h"
-#include "shell/screen.h"
+#include "base/bounded_array.h"
+#include "kit/screen.h"
 
 class QLabel;
 class QListWidget;
@@ -14,11 +14,11 @@ class QRadioButton;
 
 namespace mireltest {
 
-class program;
+class program_context;
 
 class finalscore_screen final : public screen {
 public:
-    explicit finalscore_screen(program& context);
+    explicit finalscore_screen(program_context& context);
 
     // Rebuilds the review list for the selected filter.
     void calc_list();
@@ -47,7 +47,7 @@ private:
         QPushButton* Command1 = nullptr;
     };
 
-    program& program_;
+    program_context& program_;
     controls ui_;
 };
 

@@ -1,8 +1,8 @@
 #include "results/review_list.h"
 
 #include "bank/question_bank.h"
-#include "run/quiz_state.h"
-#include "shell/conversions.h"
+#include "bank/quiz_state.h"
+#include "base/conversions.h"
 
 namespace mireltest {
 

@@ -1,7 +1,7 @@
 #include "run/choice_arrangement.h"
 
-#include "shell/conversions.h"
-#include "shell/random_source.h"
+#include "base/conversions.h"
+#include "base/random_source.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // choices) take part in a shuffle; the others keep their own choice.
 
 #include "bank/question_record.h"
-#include "shell/bounded_array.h"
+#include "base/bounded_array.h"
 
 #include <cstdint>
 

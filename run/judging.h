@@ -5,7 +5,7 @@
 // accepted answers treated the same way. No partial credit.
 
 #include "bank/question_record.h"
-#include "shell/bounded_array.h"
+#include "base/bounded_array.h"
 
 #include <QString>
 

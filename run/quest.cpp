@@ -1,27 +1,24 @@
 #include "run/quest.h"
 
 #include "bank/question_bank.h"
-#include "results/finalscore.h"
+#include "base/clock.h"
+#include "base/conversions.h"
+#include "base/percent.h"
+#include "base/random_source.h"
+#include "kit/control_table.h"
+#include "kit/enter_key.h"
+#include "kit/focus_passer.h"
+#include "kit/message_box.h"
+#include "kit/picture_control.h"
+#include "kit/program_context.h"
+#include "kit/twips.h"
+#include "kit/window_style.h"
 #include "run/answer_keys.h"
 #include "run/choice_arrangement.h"
 #include "run/judging.h"
 #include "run/scoring.h"
 #include "run/the_answer.h"
 #include "run/time_limit.h"
-#include "setup/pick_a_quiz.h"
-#include "shell/clock.h"
-#include "shell/control_table.h"
-#include "shell/conversions.h"
-#include "shell/enter_key.h"
-#include "shell/focus_passer.h"
-#include "shell/message_box.h"
-#include "shell/picture_control.h"
-#include "shell/program.h"
-#include "shell/random_source.h"
-#include "shell/twips.h"
-#include "shell/window_style.h"
-#include "viewers/diagram.h"
-#include "viewers/exhibit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -154,7 +151,7 @@ void show_value(QLabel* label, const QString& text, const QString& spoken = {}) 
 
 }  // namespace
 
-quest_screen::quest_screen(program& context) : screen(QStringLiteral("quest")), program_(context) {}
+quest_screen::quest_screen(program_context& context) : screen(QStringLiteral("quest")), program_(context) {}
 
 std::unique_ptr<QWidget> quest_screen::create_window() {
     auto window = std::make_unique<QWidget>();
@@ -384,12 +381,12 @@ void quest_screen::check_answer() {
     // The time limit can pass while the answer window is open: the results
     // are shown then, this screen is gone, and the run judges nothing more.
     if (quiz.answer_outcome == verdict::right) {
-        if (quiz.answer_when_right_on == 1) program_.theanswer().show_answer(quiz.answer_outcome);
+        if (quiz.answer_when_right_on == 1) program_.show_answer(quiz.answer_outcome);
         if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::right;
     }
     if (quiz.answer_outcome == verdict::wrong) {
-        if (quiz.answer_when_wrong_on == 1) program_.theanswer().show_answer(quiz.answer_outcome);
+        if (quiz.answer_when_wrong_on == 1) program_.show_answer(quiz.answer_outcome);
         if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::wrong;
     }
@@ -444,11 +441,11 @@ void quest_screen::on_Timer1_tick() {
 }
 
 void quest_screen::on_exhibitbutton_clicked(int k) {
-    program_.exhibit().open_exhibit(program_.quiz.current_question.exhibit_file[k], &window());
+    program_.open_exhibit(program_.quiz.current_question.exhibit_file[k], &window());
 }
 
 void quest_screen::on_diagrambutton_clicked(int k) {
-    program_.diagram().open_diagram(program_.quiz.current_question.diagram_file[k], &window());
+    program_.open_diagram(program_.quiz.current_question.diagram_file[k], &window());
 }
 
 void quest_screen::end_the_test() {

@@ -3,9 +3,9 @@
 // beside read-only answer boxes) or a box to type the answer in, the position
 // and identifier, the live score, and the buttons that lead on.
 
-#include "shell/bounded_array.h"
-#include "shell/screen.h"
-#include "shell/window_layout.h"
+#include "base/bounded_array.h"
+#include "kit/screen.h"
+#include "kit/window_layout.h"
 
 #include <vector>
 
@@ -17,14 +17,14 @@ class QTimer;
 
 namespace mireltest {
 
-class program;
+class program_context;
 
 class quest_screen final : public screen {
 public:
     // The program's web address, shown in the window's caption.
     static inline const QString caption = QStringLiteral("Mirel Tests - mireltest.example.org");
 
-    explicit quest_screen(program& context);
+    explicit quest_screen(program_context& context);
 
     // Shows the question at the next position of the run, or ends the run
     // when there is none.
@@ -85,7 +85,7 @@ private:
         QTimer* Timer1 = nullptr;
     };
 
-    program& program_;
+    program_context& program_;
     controls ui_;
     window_layout layout_;
 };

@@ -1,8 +1,8 @@
 #include "run/scoring.h"
 
 #include "bank/question_bank.h"
-#include "run/quiz_state.h"
-#include "shell/conversions.h"
+#include "bank/quiz_state.h"
+#include "base/conversions.h"
 
 #include <cmath>
 
@@ -21,16 +21,6 @@ run_tally tally_run(const question_bank& bank, const quiz_state& quiz) {
 QString score_text(const run_tally& tally) {
     return number_to_text(tally.right) + u'/' + number_to_text(tally.judged());
 }
-
-int whole_percent(int part, int whole) {
-    // Any use of the results screen loads it, also before the start-up has
-    // set the quiz size: no questions give no percent, never a NaN made int.
-    if (whole <= 0) return 0;
-    const double share = static_cast<double>(part) / static_cast<double>(whole);
-    return static_cast<int>(std::floor(share * 100.0));
-}
-
-QString percent_text(int percent) { return number_to_text(percent) + u'%'; }
 
 float wrong_share_height(double box_height_twips, const run_tally& tally) {
     if (tally.judged() == 0) return 0.0f;  // nothing judged: nothing wrong to cover

@@ -25,14 +25,6 @@ run_tally tally_run(const question_bank& bank, const quiz_state& quiz);
 // " 3/ 4": right, "/", right + wrong, each with its sign position.
 QString score_text(const run_tally& tally);
 
-// Whole percent of `part` in `whole`: the division first, in double
-// precision, then times 100, the fraction dropped (29 of 50 -> 57); 0 when
-// `whole` is not at least 1.
-int whole_percent(int part, int whole);
-
-// " 75%".
-QString percent_text(int percent);
-
 // Height of the red bar over the navy box, in twips: the box's height times
 // the share of wrong answers, computed in double and kept in single precision.
 float wrong_share_height(double box_height_twips, const run_tally& tally);

@@ -1,12 +1,12 @@
 #include "run/the_answer.h"
 
+#include "kit/control_table.h"
+#include "kit/focus_passer.h"
+#include "kit/font_faces.h"
+#include "kit/program_context.h"
+#include "kit/twips.h"
+#include "kit/window_style.h"
 #include "run/answer_text.h"
-#include "shell/control_table.h"
-#include "shell/focus_passer.h"
-#include "shell/font_faces.h"
-#include "shell/program.h"
-#include "shell/twips.h"
-#include "shell/window_style.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -30,7 +30,7 @@ const control_entry answer_controls[] = {
 
 }  // namespace
 
-answer_screen::answer_screen(program& context) : screen(QStringLiteral("theanswer")), program_(context) {}
+answer_screen::answer_screen(program_context& context) : screen(QStringLiteral("theanswer")), program_(context) {}
 
 std::unique_ptr<QWidget> answer_screen::create_window() {
     auto window = std::make_unique<QDialog>();

@@ -3,7 +3,7 @@
 // choices and the explanation in a fixed-pitch font, shown modally. It exists
 // only while it is on the screen: every showing loads it and unloads it.
 
-#include "shell/screen.h"
+#include "kit/screen.h"
 
 #include <cstdint>
 
@@ -12,11 +12,11 @@ class QPushButton;
 
 namespace mireltest {
 
-class program;
+class program_context;
 
 class answer_screen final : public screen {
 public:
-    explicit answer_screen(program& context);
+    explicit answer_screen(program_context& context);
 
     // Shows the answer text of the current question with the verdict lines of
     // `outcome` (1 right, anything else wrong) and waits until the user has
@@ -34,7 +34,7 @@ private:
         QPushButton* Closeb = nullptr;
     };
 
-    program& program_;
+    program_context& program_;
     controls ui_;
 };
 

@@ -1,6 +1,6 @@
 #include "run/time_limit.h"
 
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 namespace mireltest {
 

@@ -1,17 +1,15 @@
 #include "setup/pick_a_quiz.h"
 
-#include "run/quest.h"
+#include "base/clock.h"
+#include "base/conversions.h"
+#include "base/random_source.h"
+#include "base/settings_store.h"
+#include "kit/control_table.h"
+#include "kit/message_box.h"
+#include "kit/program_context.h"
+#include "kit/window_style.h"
 #include "setup/quiz_start_rules.h"
 #include "setup/saved_options.h"
-#include "setup/settings_store.h"
-#include "shell/clock.h"
-#include "shell/control_table.h"
-#include "shell/conversions.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
-#include "shell/random_source.h"
-#include "shell/welcome.h"
-#include "shell/window_style.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -93,7 +91,8 @@ constexpr preset simulator{"60", 1, 0, 0, 1, 1, 0, 1};
 
 }  // namespace
 
-pick_a_quiz_screen::pick_a_quiz_screen(program& context) : screen(QStringLiteral("pick_a_quiz")), program_(context) {}
+pick_a_quiz_screen::pick_a_quiz_screen(program_context& context)
+    : screen(QStringLiteral("pick_a_quiz")), program_(context) {}
 
 std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     auto window = std::make_unique<QWidget>();
@@ -253,7 +252,7 @@ void pick_a_quiz_screen::on_Command1_clicked() {
     if (value_of(ui_.random_answers) == 1) quiz.random_answers_on = 1;
     quiz.back_button_on = static_cast<std::int16_t>(value_of(ui_.backb));
     quiz.score_graph_on = static_cast<std::int16_t>(value_of(ui_.scoregraph));
-    quest_screen& quest = program_.quest();
+    screen& quest = program_.quest();
     quest.show();
     program_.centre_form(quest);
     for (std::int16_t p = 1; p <= bank.questions_per_quiz; ++p) quiz.question_order[p] = p;
@@ -266,7 +265,7 @@ void pick_a_quiz_screen::on_Command1_clicked() {
     quiz.question_counter = 0;
     quiz.right_answers = 0;
     quiz.run_in_progress = true;
-    quest.show_quest();
+    program_.show_quest();
     window().unsetCursor();
     hide();
 }

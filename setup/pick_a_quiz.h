@@ -3,8 +3,8 @@
 // time limit, live scoring and the BACK button; two presets; saving the
 // options; and "Start the Quiz".
 
-#include "shell/bounded_array.h"
-#include "shell/screen.h"
+#include "base/bounded_array.h"
+#include "kit/screen.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,11 +15,11 @@ class QScrollBar;
 
 namespace mireltest {
 
-class program;
+class program_context;
 
 class pick_a_quiz_screen final : public screen {
 public:
-    explicit pick_a_quiz_screen(program& context);
+    explicit pick_a_quiz_screen(program_context& context);
 
     void focus_start_button();
 
@@ -62,7 +62,7 @@ private:
         QPushButton* Command1 = nullptr;
     };
 
-    program& program_;
+    program_context& program_;
     controls ui_;
 };
 

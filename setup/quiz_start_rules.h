@@ -2,7 +2,7 @@
 // Rules of the quiz start: the time limit taken from the minutes box and the
 // shuffle of the run order.
 
-#include "shell/bounded_array.h"
+#include "base/bounded_array.h"
 
 #include <QString>
 

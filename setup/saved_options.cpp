@@ -1,6 +1,6 @@
 #include "setup/saved_options.h"
 
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 namespace mireltest::saved_options {
 

@@ -1,7 +1,7 @@
 #include "shell/application_setup.h"
 
-#include "shell/font_faces.h"
-#include "shell/program_style.h"
+#include "kit/font_faces.h"
+#include "kit/program_style.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
-#include "setup/settings_store.h"
+#include "base/clock.h"
+#include "base/random_source.h"
+#include "base/settings_store.h"
 #include "shell/application_setup.h"
-#include "shell/clock.h"
 #include "shell/display_check.h"
-#include "shell/random_source.h"
 #include "shell/start_up.h"
 
 #include <QApplication>

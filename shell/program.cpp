@@ -1,18 +1,11 @@
 #include "shell/program.h"
 
 #include "bank/populate_bank.h"
-#include "results/finalscore.h"
-#include "run/quest.h"
-#include "run/the_answer.h"
-#include "setup/pick_a_quiz.h"
-#include "setup/settings_store.h"
-#include "shell/clock.h"
-#include "shell/random_source.h"
-#include "shell/screen.h"
-#include "shell/twips.h"
-#include "shell/welcome.h"
-#include "viewers/diagram.h"
-#include "viewers/exhibit.h"
+#include "base/clock.h"
+#include "base/random_source.h"
+#include "base/settings_store.h"
+#include "kit/screen.h"
+#include "kit/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,13 +3,21 @@
 // filled from (the compiled bank, or a bank file read at start-up), the quiz
 // state, the platform services (clock, random numbers, settings store) and
 // the seven screens, and holds the routines every screen shares
-// (centre_form, close_all_screens). run_program() builds one with the real
-// services; tests build their own with a clock they set, scripted random
-// numbers and a settings file of their own.
+// (centre_form, close_all_screens). The screens see it as a
+// program_context; here each screen is known by its own kind.
+// run_program() builds one with the real services; tests build their own
+// with a clock they set, scripted random numbers and a settings file of
+// their own.
 
 #include "bank/bank_file.h"
-#include "bank/question_bank.h"
-#include "run/quiz_state.h"
+#include "kit/program_context.h"
+#include "results/finalscore.h"
+#include "run/quest.h"
+#include "run/the_answer.h"
+#include "setup/pick_a_quiz.h"
+#include "shell/welcome.h"
+#include "viewers/diagram.h"
+#include "viewers/exhibit.h"
 
 #include <QObject>
 
@@ -19,18 +27,6 @@
 
 namespace mireltest {
 
-class clock_source;
-class random_source;
-class settings_store;
-class screen;
-class welcome_screen;
-class pick_a_quiz_screen;
-class quest_screen;
-class finalscore_screen;
-class answer_screen;
-class exhibit_screen;
-class diagram_screen;
-
 struct program_services {
     std::unique_ptr<clock_source> clock;
     std::unique_ptr<random_source> random;
@@ -38,7 +34,7 @@ struct program_services {
     std::function<void()> end_program;  // leaves the event loop
 };
 
-class program {
+class program final : public program_context {
 public:
     // Without a bank file the program asks the compiled bank's questions.
     explicit program(program_services services, std::optional<bank_file> own_bank = std::nullopt);
@@ -50,32 +46,29 @@ public:
     // and centred.
     void start();
 
-    // Unloads every screen, ignoring what each unload meets.
-    void close_all_screens();
-    // "Exit": every screen unloaded, then the program ends at once.
-    void exit_now();
+    void close_all_screens() override;
+    void exit_now() override;
     bool has_ended() const { return ended_; }
 
-    // Fills the bank from its content: the compiled bank or the bank file.
-    void fill_bank();
+    void fill_bank() override;
+    void centre_form(screen& target, float x_offset = 0, float y_offset = 0) override;
 
-    // Centres a screen's window on the display, less the offsets (twips).
-    void centre_form(screen& target, float x_offset = 0, float y_offset = 0);
+    clock_source& clock() override { return *services_.clock; }
+    random_source& random() override { return *services_.random; }
+    settings_store& settings() override { return *services_.settings; }
 
-    question_bank bank;
-    quiz_state quiz;
+    welcome_screen& welcome() override { return *welcome_; }
+    pick_a_quiz_screen& pick_a_quiz() override { return *pick_a_quiz_; }
+    quest_screen& quest() override { return *quest_; }
+    finalscore_screen& finalscore() override { return *finalscore_; }
+    answer_screen& theanswer() override { return *theanswer_; }
+    exhibit_screen& exhibit() override { return *exhibit_; }
+    diagram_screen& diagram() override { return *diagram_; }
 
-    clock_source& clock() { return *services_.clock; }
-    random_source& random() { return *services_.random; }
-    settings_store& settings() { return *services_.settings; }
-
-    welcome_screen& welcome() { return *welcome_; }
-    pick_a_quiz_screen& pick_a_quiz() { return *pick_a_quiz_; }
-    quest_screen& quest() { return *quest_; }
-    finalscore_screen& finalscore() { return *finalscore_; }
-    answer_screen& theanswer() { return *theanswer_; }
-    exhibit_screen& exhibit() { return *exhibit_; }
-    diagram_screen& diagram() { return *diagram_; }
+    void show_quest() override { quest_->show_quest(); }
+    void show_answer(std::int16_t outcome) override { theanswer_->show_answer(outcome); }
+    void open_exhibit(const QString& name, QWidget* asking) override { exhibit_->open_exhibit(name, asking); }
+    void open_diagram(const QString& name, QWidget* asking) override { diagram_->open_diagram(name, asking); }
 
 private:
     void screen_unloaded();

@@ -1,11 +1,11 @@
 #include "shell/start_up.h"
 
 #include "bank/bank_file.h"
-#include "setup/settings_store.h"
-#include "shell/clock.h"
+#include "base/clock.h"
+#include "base/random_source.h"
+#include "base/settings_store.h"
+#include "kit/message_box.h"
 #include "shell/command_line.h"
-#include "shell/message_box.h"
-#include "shell/random_source.h"
 
 #include <QApplication>
 #include <QEvent>

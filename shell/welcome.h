@@ -2,7 +2,7 @@
 // The start-up screen: the test's title and author, the end-user agreement,
 // and the buttons "I Agree" and "Exit".
 
-#include "shell/screen.h"
+#include "kit/screen.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -8,8 +8,8 @@
 // SIZE is WIDTHxHEIGHT in pixels, or WIDTHxHEIGHTtwips as in a screen's
 // control table. A NAME with one size becomes `const drawn_picture NAME`, one
 // with several a `std::array` of them in the order given.
-#include "shell/picture_control.h"
-#include "shell/twips.h"
+#include "kit/picture_control.h"
+#include "kit/twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail("cannot write", args.at(1));
     QTextStream source(&output);
     source << "// Drawn by tools/render_picture at build time; not to be edited.\n"
-           << "#include \"shell/drawn_picture.h\"\n\n"
+           << "#include \"kit/drawn_picture.h\"\n\n"
            << "namespace mireltest::drawn {\n\nnamespace {\n\n"
            << pictures << "}  // namespace\n\n"
            << names << "\n}  // namespace mireltest::drawn\n";

@@ -1,15 +1,15 @@
 // Renders every screen of the program offscreen into PNG files for the
 // README: screenshot_tool OUTPUT_FOLDER
 #include "bank/question_bank.h"
+#include "base/clock.h"
+#include "base/random_source.h"
+#include "base/settings_store.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "run/the_answer.h"
 #include "setup/pick_a_quiz.h"
-#include "setup/settings_store.h"
 #include "shell/application_setup.h"
-#include "shell/clock.h"
 #include "shell/program.h"
-#include "shell/random_source.h"
 #include "shell/welcome.h"
 #include "viewers/diagram.h"
 #include "viewers/exhibit.h"

@@ -1,12 +1,12 @@
 #include "viewers/diagram.h"
 
 #include "bank/reference_file.h"
-#include "shell/control_table.h"
-#include "shell/message_box.h"
-#include "shell/picture_control.h"
-#include "shell/program.h"
-#include "shell/twips.h"
-#include "shell/window_style.h"
+#include "kit/control_table.h"
+#include "kit/message_box.h"
+#include "kit/picture_control.h"
+#include "kit/program_context.h"
+#include "kit/twips.h"
+#include "kit/window_style.h"
 #include "viewers/diagram_picture.h"
 
 #include <QPushButton>
@@ -30,7 +30,7 @@ const control_entry& picture_area = diagram_controls[0];
 
 }  // namespace
 
-diagram_screen::diagram_screen(program& context) : screen(QStringLiteral("Diagram")), program_(context) {}
+diagram_screen::diagram_screen(program_context& context) : screen(QStringLiteral("Diagram")), program_(context) {}
 
 std::unique_ptr<QWidget> diagram_screen::create_window() {
     auto window = std::make_unique<QWidget>();

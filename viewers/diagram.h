@@ -3,19 +3,19 @@
 // over the whole picture area, and a "Close" button. It keeps its controls in
 // proportion when resized, and stays where the user put it.
 
-#include "shell/screen.h"
-#include "shell/window_layout.h"
+#include "kit/screen.h"
+#include "kit/window_layout.h"
 
 class QPushButton;
 
 namespace mireltest {
 
-class program;
+class program_context;
 class picture_control;
 
 class diagram_screen final : public screen {
 public:
-    explicit diagram_screen(program& context);
+    explicit diagram_screen(program_context& context);
 
     // A diagram button of the question screen: shows the picture file `name`
     // in this window in place of any earlier one; the window is not moved. A
@@ -39,7 +39,7 @@ private:
         QPushButton* Command1 = nullptr;
     };
 
-    program& program_;
+    program_context& program_;
     controls ui_;
     window_layout layout_;
 };

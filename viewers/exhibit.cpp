@@ -1,11 +1,11 @@
 #include "viewers/exhibit.h"
 
 #include "bank/reference_file.h"
-#include "shell/control_table.h"
-#include "shell/focus_passer.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
-#include "shell/window_style.h"
+#include "kit/control_table.h"
+#include "kit/focus_passer.h"
+#include "kit/message_box.h"
+#include "kit/program_context.h"
+#include "kit/window_style.h"
 #include "viewers/exhibit_text.h"
 
 #include <QPlainTextEdit>
@@ -29,7 +29,7 @@ const control_entry exhibit_controls[] = {
 
 }  // namespace
 
-exhibit_screen::exhibit_screen(program& context) : screen(QStringLiteral("Exhibit")), program_(context) {}
+exhibit_screen::exhibit_screen(program_context& context) : screen(QStringLiteral("Exhibit")), program_(context) {}
 
 std::unique_ptr<QWidget> exhibit_screen::create_window() {
     auto window = std::make_unique<QWidget>();

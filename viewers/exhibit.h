@@ -3,19 +3,19 @@
 // scrolling text that is read, never edited, and a "close" button. It keeps
 // its controls in proportion when resized.
 
-#include "shell/screen.h"
-#include "shell/window_layout.h"
+#include "kit/screen.h"
+#include "kit/window_layout.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace mireltest {
 
-class program;
+class program_context;
 
 class exhibit_screen final : public screen {
 public:
-    explicit exhibit_screen(program& context);
+    explicit exhibit_screen(program_context& context);
 
     // An exhibit button of the question screen: shows the file `name` in this
     // window, centred, in place of any earlier text. A missing file does
@@ -38,7 +38,7 @@ private:
         QPushButton* Command1 = nullptr;
     };
 
-    program& program_;
+    program_context& program_;
     controls ui_;
     window_layout layout_;
 };

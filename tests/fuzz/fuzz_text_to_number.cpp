@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the number reader and checks the round trip of
 // every number it reads through the sign-position text.
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The results screen and the review list, opened as the end of a run opens
 // them.
 #include "bank/question_bank.h"
+#include "kit/twips.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
-#include "shell/twips.h"
 #include "shell/welcome.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"

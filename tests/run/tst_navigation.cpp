@@ -1,10 +1,10 @@
 // Moving through a run on the question screen: NEXT judges and scores, BACK
 // never judges, "Quit Test" ends at once; the answer window and the clue.
 #include "bank/question_bank.h"
+#include "kit/twips.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "run/the_answer.h"
-#include "shell/twips.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"

@@ -1,9 +1,10 @@
 // The rules of a quiz run without any window: judging, the live score, the
 // answer window's text.
 #include "bank/question_bank.h"
+#include "bank/quiz_state.h"
+#include "base/percent.h"
 #include "run/answer_text.h"
 #include "run/judging.h"
-#include "run/quiz_state.h"
 #include "run/scoring.h"
 #include "support/test_main.h"
 

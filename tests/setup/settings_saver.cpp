@@ -2,8 +2,8 @@
 // command line, each save holding one of two complete sets of values, until
 // it is killed. The settings durability test kills it in the middle of its
 // saves and reads what is left.
+#include "base/settings_store.h"
 #include "setup/saved_options.h"
-#include "setup/settings_store.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
+#include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
 #include "setup/saved_options.h"
-#include "shell/twips.h"
 #include "shell/welcome.h"
 #include "support/test_main.h"
 #include "support/test_program.h"

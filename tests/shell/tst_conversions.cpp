@@ -1,4 +1,4 @@
-#include "shell/conversions.h"
+#include "base/conversions.h"
 #include "support/test_main.h"
 
 #include <QTest>

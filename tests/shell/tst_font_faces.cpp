@@ -1,4 +1,4 @@
-#include "shell/font_faces.h"
+#include "kit/font_faces.h"
 #include "support/test_main.h"
 
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "shell/program_style.h"
+#include "kit/program_style.h"
 #include "support/test_main.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 // follow the window's width and height, fonts the smaller of the two, always
 // from the values recorded at load; and Qt's ways of delivering a resize
 // (first show, hidden, minimised) all end in the same layout.
+#include "kit/layout_factors.h"
+#include "kit/line_control.h"
+#include "kit/picture_control.h"
+#include "kit/proportional_layout.h"
+#include "kit/resize_events.h"
 #include "run/quest.h"
-#include "shell/layout_factors.h"
-#include "shell/line_control.h"
-#include "shell/picture_control.h"
-#include "shell/proportional_layout.h"
-#include "shell/resize_events.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 

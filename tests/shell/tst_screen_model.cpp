@@ -1,7 +1,7 @@
+#include "kit/screen.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
-#include "shell/screen.h"
 #include "shell/welcome.h"
 #include "support/test_main.h"
 #include "support/test_program.h"

@@ -1,6 +1,6 @@
 #include "bank/question_bank.h"
+#include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
-#include "shell/twips.h"
 #include "shell/welcome.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"

@@ -4,7 +4,7 @@
 // program's end is a stand-in that fails the test whenever it comes where a
 // user would not expect it.
 #include "bank/question_bank.h"
-#include "run/scoring.h"
+#include "base/percent.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"

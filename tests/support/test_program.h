@@ -3,11 +3,11 @@
 // random numbers, a settings file in a temporary folder, and the compiled
 // bank or a bank file.
 
-#include "setup/settings_store.h"
-#include "shell/clock.h"
+#include "base/clock.h"
+#include "base/random_source.h"
+#include "base/settings_store.h"
+#include "kit/screen.h"
 #include "shell/program.h"
-#include "shell/random_source.h"
-#include "shell/screen.h"
 
 #include <QTemporaryDir>
 

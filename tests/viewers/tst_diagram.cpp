@@ -2,8 +2,8 @@
 // buttons, read from the current folder, stretched over the picture area of
 // a window that stays where the user put it; and what happens with files
 // that are missing, damaged or enormous.
+#include "kit/picture_control.h"
 #include "run/quest.h"
-#include "shell/picture_control.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"

@@ -1,4 +1,4 @@
-#include "shell/message_box.h"
+#include "kit/message_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

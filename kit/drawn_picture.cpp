@@ -1,4 +1,4 @@
-#include "shell/drawn_picture.h"
+#include "kit/drawn_picture.h"
 
 namespace mireltest {
 

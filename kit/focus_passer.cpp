@@ -1,4 +1,4 @@
-#include "shell/focus_passer.h"
+#include "kit/focus_passer.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "shell/proportional_layout.h"
+#include "kit/proportional_layout.h"
 
-#include "shell/control_properties.h"
-#include "shell/conversions.h"
-#include "shell/layout_factors.h"
-#include "shell/twips.h"
+#include "base/conversions.h"
+#include "kit/control_properties.h"
+#include "kit/layout_factors.h"
+#include "kit/twips.h"
 
 #include <QWidget>
 

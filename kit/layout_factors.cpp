@@ -1,4 +1,4 @@
-#include "shell/layout_factors.h"
+#include "kit/layout_factors.h"
 
 namespace mireltest {
 

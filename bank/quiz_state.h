@@ -10,7 +10,7 @@
 //   after any judging, right_answers counts the run's slots judged right.
 
 #include "bank/question_record.h"
-#include "shell/bounded_array.h"
+#include "base/bounded_array.h"
 
 #include <QDateTime>
 

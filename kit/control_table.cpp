@@ -1,10 +1,10 @@
-#include "shell/control_table.h"
+#include "kit/control_table.h"
 
-#include "shell/font_faces.h"
-#include "shell/line_control.h"
-#include "shell/picture_control.h"
-#include "shell/twips.h"
-#include "shell/window_style.h"
+#include "kit/font_faces.h"
+#include "kit/line_control.h"
+#include "kit/picture_control.h"
+#include "kit/twips.h"
+#include "kit/window_style.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

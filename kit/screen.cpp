@@ -1,4 +1,4 @@
-#include "shell/screen.h"
+#include "kit/screen.h"
 
 #include <QCloseEvent>
 

@@ -5,7 +5,7 @@
 // layout in its load handler, and from then on every resize lays the
 // controls out again.
 
-#include "shell/proportional_layout.h"
+#include "kit/proportional_layout.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "setup/settings_store.h"
+#include "base/settings_store.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "shell/control_properties.h"
+#include "kit/control_properties.h"
 
-#include "shell/line_control.h"
-#include "shell/picture_control.h"
-#include "shell/twips.h"
+#include "kit/line_control.h"
+#include "kit/picture_control.h"
+#include "kit/twips.h"
 
 #include <QWidget>
 

@@ -10,7 +10,7 @@
 // window's creation order, not by name. The table has 50 slots (1 to 50):
 // controls after the 50th are neither recorded nor scaled.
 
-#include "shell/bounded_array.h"
+#include "base/bounded_array.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "shell/window_style.h"
+#include "kit/window_style.h"
 
-#include "shell/drawn_picture.h"
-#include "shell/twips.h"
+#include "kit/drawn_picture.h"
+#include "kit/twips.h"
 
 #include <QIcon>
 #include <QPixmap>

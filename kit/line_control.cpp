@@ -1,6 +1,6 @@
-#include "shell/line_control.h"
+#include "kit/line_control.h"
 
-#include "shell/twips.h"
+#include "kit/twips.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "shell/picture_control.h"
+#include "kit/picture_control.h"
 
 #include <QImageReader>
 #include <QPainter>

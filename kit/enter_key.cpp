@@ -1,4 +1,4 @@
-#include "shell/enter_key.h"
+#include "kit/enter_key.h"
 
 #include <QKeyEvent>
 #include <QWidget>

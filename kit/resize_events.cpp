@@ -1,4 +1,4 @@
-#include "shell/resize_events.h"
+#include "kit/resize_events.h"
 
 #include <QEvent>
 #include <QWidget>

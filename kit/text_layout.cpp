@@ -1,4 +1,4 @@
-#include "shell/text_layout.h"
+#include "kit/text_layout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

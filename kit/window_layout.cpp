@@ -1,6 +1,6 @@
-#include "shell/window_layout.h"
+#include "kit/window_layout.h"
 
-#include "shell/resize_events.h"
+#include "kit/resize_events.h"
 
 #include <QWidget>
 
