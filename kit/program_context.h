@@ -24,6 +24,9 @@ class screen;
 
 class program_context {
 public:
+    program_context(const program_context&) = delete;
+    program_context& operator=(const program_context&) = delete;
+
     question_bank bank;
     quiz_state quiz;
 
@@ -61,8 +64,6 @@ public:
 protected:
     program_context() = default;
     ~program_context() = default;
-    program_context(const program_context&) = delete;
-    program_context& operator=(const program_context&) = delete;
 };
 
 }  // namespace mireltest

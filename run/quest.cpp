@@ -189,7 +189,7 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     QObject::connect(ui_.Timer1, &QTimer::timeout, &w, [this] { on_Timer1_tick(); });
 
     control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
-    QLabel* caption_label = control<QLabel>(w, QStringLiteral("Label3"));
+    auto* caption_label = control<QLabel>(w, QStringLiteral("Label3"));
     QFont tighter = caption_label->font();
     tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     caption_label->setFont(tighter);

@@ -7,6 +7,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build make g++ clang
+  clang-format clang-tidy  # the style check of make test, and CI's clang-tidy run
+  python3                 # the layer check of make test
   qt6-base-dev            # Qt Core, Gui, Widgets, Test and their tools
   qt6-qpa-plugins         # window-system plugins, offscreen included
   libqt6svg6              # SVG pictures (the program's own drawings, SVG diagrams)
