@@ -21,8 +21,8 @@ public:
 
     question_bank();
 
-    // Checked access: a slot outside 0..1000 throws std::out_of_range. A slot
-    // never written reads as an empty record.
+    // Checked access: a slot outside 0..1000 is a fault of the program
+    // (cannot_happen). A slot never written reads as an empty record.
     question_record& slot(int number);
     const question_record& slot(int number) const;
 

@@ -1,23 +1,25 @@
 #pragma once
 // A fixed array indexed First..Last, as the program's tables are declared
 // (question slots 0 to 1000, choices 0 to 6, run positions 0 to 200). Every
-// access is tested against the bounds: an index outside them throws
-// std::out_of_range instead of reading or writing outside the table.
+// access is tested against the bounds: an index outside them is a fault of
+// the program (cannot_happen), never a read or write outside the table.
+
+#include "base/cannot_happen.h"
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
 namespace mireltest {
 
 // The offset of `index` in a table indexed First..Last; an index outside
-// them throws std::out_of_range.
+// them is reported as a fault of the program.
 template <int First, int Last>
 std::size_t checked_offset(int index) {
     if (index < First || index > Last) {
-        throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) + ".." +
-                                std::to_string(Last));
+        const std::string what =
+            "index " + std::to_string(index) + " outside " + std::to_string(First) + ".." + std::to_string(Last);
+        cannot_happen(what.c_str());
     }
     return static_cast<std::size_t>(index - First);
 }

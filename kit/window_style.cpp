@@ -12,13 +12,11 @@ void make_fixed_window(QWidget& window, double width_twips, double height_twips)
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
-    window.setWindowIcon(program_icon());
 }
 
 void make_sizable_window(QWidget& window, double width_twips, double height_twips) {
     window.setWindowFlags(Qt::Window);
     window.resize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
-    window.setWindowIcon(program_icon());
 }
 
 void set_background(QWidget& window, const QColor& colour) {
@@ -33,13 +31,10 @@ void paint_in_window_colour(QWidget& widget) {
     widget.setAutoFillBackground(true);
 }
 
-const QIcon& program_icon() {
-    static const QIcon icon = [] {
-        QIcon drawn;
-        for (const drawn_picture& size : drawn::window_icon) drawn.addPixmap(QPixmap::fromImage(image_of(size)));
-        return drawn;
-    }();
-    return icon;
+QIcon program_icon() {
+    QIcon drawn;
+    for (const drawn_picture& size : drawn::window_icon) drawn.addPixmap(QPixmap::fromImage(image_of(size)));
+    return drawn;
 }
 
 }  // namespace mireltest

@@ -20,7 +20,9 @@ void set_background(QWidget& window, const QColor& colour);
 // of text boxes), taken from the palette so it follows the theme.
 void paint_in_window_colour(QWidget& widget);
 
-// The program's icon, shown by every window.
-const QIcon& program_icon();
+// The program's icon in each size it was drawn in. The application holds it
+// (set_up_application), and every window shows the application's icon: a
+// copy kept anywhere else would outlive the application object.
+QIcon program_icon();
 
 }  // namespace mireltest

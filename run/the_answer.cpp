@@ -41,6 +41,7 @@ std::unique_ptr<QWidget> answer_screen::create_window() {
     window->setAccessibleName(QStringLiteral("The answer"));
     window->setFont(screen_font(QStringLiteral("Courier New"), 8.25));
     build_controls(*window, answer_controls);
+    ui_.dialog = window.get();
     ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
     ui_.Closeb = control<QPushButton>(*window, QStringLiteral("Closeb"));
     ui_.Text1->setAccessibleDescription(QStringLiteral("The verdict, the correct answer and the explanation"));
@@ -58,7 +59,7 @@ void answer_screen::show_answer(std::int16_t outcome) {
     ui_.Text1->setPlainText(text);
     program_.centre_form(*this);
     ui_.Closeb->setFocus();
-    static_cast<QDialog&>(window()).exec();
+    ui_.dialog->exec();
     unload();
 }
 

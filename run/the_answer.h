@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class QDialog;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -30,6 +31,7 @@ private:
     void on_window_disposed() override { ui_ = {}; }
 
     struct controls {
+        QDialog* dialog = nullptr;  // the window itself, shown modally
         QPlainTextEdit* Text1 = nullptr;
         QPushButton* Closeb = nullptr;
     };

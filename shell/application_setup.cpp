@@ -2,6 +2,7 @@
 
 #include "kit/font_faces.h"
 #include "kit/program_style.h"
+#include "kit/window_style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -28,6 +29,7 @@ void set_up_application() {
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QApplication::setFont(screen_font(QStringLiteral("MS Sans Serif"), 8.25));
     QApplication::setStyle(new program_style);
+    QApplication::setWindowIcon(program_icon());
 }
 
 }  // namespace mireltest

@@ -2,6 +2,8 @@
 #include "bank/reference_file.h"
 #include "support/test_main.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <stdexcept>
@@ -16,6 +18,7 @@ private slots:
     void membership_rule();
     void slot_access_is_checked_data();
     void slot_access_is_checked();
+    void a_fault_stops_the_program_and_names_itself();
     void identifiers_run_to_300();
     void entering_a_run_marks_all_four_quizzes();
     void reset_clears_run_state_of_1_to_400();
@@ -62,6 +65,9 @@ void tst_question_bank::slot_access_is_checked_data() {
 void tst_question_bank::slot_access_is_checked() {
     QFETCH(int, slot);
     QFETCH(bool, inside);
+    // Here a fault throws, so the test sees it and goes on.
+    const fault_reaction before = set_fault_reaction([](const char* what) { throw std::out_of_range(what); });
+    const auto restore = qScopeGuard([before] { set_fault_reaction(before); });
     question_bank bank;
     const question_bank& read_only = bank;
     if (inside) {
@@ -79,6 +85,18 @@ void tst_question_bank::slot_access_is_checked() {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, record.choice_text[7]);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, record.exhibit_file[4]);
     }
+}
+
+// The program's own reaction, in a process of its own: no exception through
+// Qt's event loop, but a word on standard error and a stop.
+void tst_question_bank::a_fault_stops_the_program_and_names_itself() {
+    QProcess probe;
+    probe.start(QStringLiteral(MIRELTEST_FAULT_PROBE));
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+    QVERIFY(probe.readAllStandardOutput().isEmpty());
+    const QByteArray said = probe.readAllStandardError();
+    QVERIFY2(said.contains("mireltest: internal fault, stopped: index 1001 outside 0..1000"), said.constData());
 }
 
 void tst_question_bank::identifiers_run_to_300() {

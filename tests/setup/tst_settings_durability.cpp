@@ -33,7 +33,11 @@ void tst_settings_durability::save_killed_midway_leaves_a_whole_file() {
         QProcess saver;
         saver.start(QStringLiteral(MIRELTEST_SETTINGS_SAVER), {path});
         QVERIFY2(saver.waitForReadyRead(30000), qPrintable(QStringLiteral("round %1").arg(round)));  // first save done
-        QTest::qWait((round * 7) % 23);  // kill it at a different point of its saves each round
+        // Where in its saves the kill lands cannot be chosen from outside
+        // (the writes are QSettings' own), and need not be: whatever instant
+        // it lands at, the file must hold one whole set. The pause only
+        // spreads the kills over the saves; no timing can change a verdict.
+        QTest::qWait((round * 7) % 23);
         saver.kill();
         saver.waitForFinished();
         // A saver killed while it wrote the store's lock file leaves a lock

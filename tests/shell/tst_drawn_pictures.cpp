@@ -67,9 +67,12 @@ void tst_drawn_pictures::window_icon_keeps_its_rounded_corners() {
 void tst_drawn_pictures::every_window_has_the_icon_in_each_size() {
     test_program p;
     p->start();
-    const QList<QSize> sizes = p->welcome().window().windowIcon().availableSizes();
-    for (int side : {16, 32, 48, 64, 128})
-        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    for (screen* s : std::initializer_list<screen*>{&p->welcome(), &p->pick_a_quiz(), &p->quest(), &p->finalscore(),
+                                                    &p->exhibit(), &p->diagram()}) {
+        const QList<QSize> sizes = s->window().windowIcon().availableSizes();
+        for (int side : {16, 32, 48, 64, 128})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(s->name() + u' ' + QString::number(side)));
+    }
 }
 
 MIRELTEST_TEST_MAIN(tst_drawn_pictures)

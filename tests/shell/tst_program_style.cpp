@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
@@ -38,10 +39,26 @@ void paint_tall_bar(QStyle* style) {
 
 }  // namespace
 
-// Runs first, before any painting in this process has started Qt's painting
-// threads; the desktop style painting the same bar afterwards shows that
-// they would have been started.
+// Qt's painting threads, once started, live as long as their pool, so a
+// count of threads means something only in a process that has painted
+// nothing yet: the check runs in a fresh run of this test program, whatever
+// ran before it here. There, the desktop style painting the same bar
+// afterwards shows that the threads would have been started.
 void tst_program_style::tall_bars_are_painted_without_starting_threads() {
+    if (!qEnvironmentVariableIsSet("MIRELTEST_FRESH_PROCESS")) {
+        QProcess fresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MIRELTEST_FRESH_PROCESS"), QStringLiteral("1"));
+        fresh.setProcessEnvironment(environment);
+        fresh.setProcessChannelMode(QProcess::MergedChannels);
+        fresh.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(fresh.waitForFinished(60000));
+        const QByteArray said = fresh.readAll();
+        QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0, said.constData());
+        QVERIFY2(said.contains("PASS   : tst_program_style::tall_bars_are_painted_without_starting_threads()"),
+                 said.constData());
+        return;
+    }
     const int before = threads_in_this_process();
     program_style banded;
     paint_tall_bar(&banded);

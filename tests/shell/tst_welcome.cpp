@@ -76,7 +76,10 @@ void tst_welcome::agreement_is_painted_once() {
     paint_counter viewport(agreement->viewport());
     paint_counter bar(agreement->verticalScrollBar());
     QVERIFY(QTest::qWaitForWindowExposed(&p->welcome().window()));
-    QTest::qWait(50);
+    QTRY_VERIFY(viewport.paints >= 1 && bar.paints >= 1);
+    // A second paint would come from an update the first one posted: deliver
+    // every posted event (an update request may post another) and count.
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents();
     QCOMPARE(viewport.paints, 1);
     QCOMPARE(bar.paints, 1);
     QVERIFY(agreement->verticalScrollBar()->maximum() > 0);  // the text is longer than the box
