@@ -13,7 +13,11 @@ hook="$build/bench/libfirst_frame_exit.so"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Both processes read the same (empty) settings and caches.
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+# Under weston (--wayland-rows) the compositor's runtime folder holds its socket.
+[ "${2:-}" = --wayland-rows ] || export XDG_RUNTIME_DIR="$work/runtime"
+# No session bus, and none started behind our back (see tests/CMakeLists.txt).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -65,11 +69,25 @@ instructions() {
 
 row() { printf '%-42s %14s %14s %7s %9s\n' "$@"; }
 
-# Under Xvfb the script calls itself for the X11 rows.
+# NEXT and the answer window until painted, on the platform in force.
+on_screen_rows() {
+    local platform=$1 line
+    "$build/bench/on_screen" 2>/dev/null | while IFS= read -r line; do
+        row "${line%%:*}, $platform" "$(echo "$line" | sed -E 's/.*median ([0-9]+) us, worst ([0-9]+) us/\1 \/ \2 us/')" \
+            "" "" "< 16 ms"
+    done
+}
+
+# Under Xvfb and weston the script calls itself for those rows.
+if [ "${2:-}" = --wayland-rows ]; then
+    on_screen_rows Wayland
+    exit 0
+fi
 if [ "${2:-}" = --x11-rows ]; then
     export QT_QPA_PLATFORM=xcb
     start_up_times Xvfb
     peak_memory Xvfb
+    on_screen_rows Xvfb
     exit 0
 fi
 
@@ -77,7 +95,11 @@ row "" "mireltest" "bare window" "ratio" "goal"
 export QT_QPA_PLATFORM=offscreen
 start_up_times offscreen
 peak_memory offscreen
+on_screen_rows offscreen
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" --x11-rows
+# A Wayland desktop: a headless weston of its own, which answers each new
+# frame at the pace of a 60 Hz display.
+"$(dirname "$0")/../tests/support/under_weston.sh" "$0" "$build" --wayland-rows
 export QT_QPA_PLATFORM=offscreen
 row "instructions, start to first frame" "$(LD_PRELOAD=$hook instructions "$program")" \
     "$(LD_PRELOAD=$hook instructions "$bare")" "" ""

@@ -123,7 +123,8 @@ std::vector<QObject*> build_controls(QWidget& window, std::span<const control_en
         const QString text = QString::fromUtf8(entry.text);
         QWidget* widget = create_widget(entry, text, parent);
         widget->setObjectName(name);
-        widget->setAccessibleName(QString::fromUtf8(entry.accessible_name));
+        // A label is heard by its text: a name would be read in its place.
+        if (entry.kind != control_kind::label) widget->setAccessibleName(QString::fromUtf8(entry.accessible_name));
         if (entry.kind != control_kind::line)
             widget->setGeometry(twips_rect(entry.left, entry.top, entry.width, entry.height));
         if (entry.font.family)

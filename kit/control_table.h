@@ -60,8 +60,8 @@ struct control_entry {
     double left = 0, top = 0, width = 0, height = 0;  // twips
     font_style font = {};
     unsigned options = 0;
-    const char* accessible_name = "";
-    const char* parent = nullptr;  // an earlier control of the same table (a frame, a picture box), or the window
+    const char* accessible_name = "";  // what a screen reader calls the control; labels go by their text
+    const char* parent = nullptr;      // an earlier control of the same table (a frame, a picture box), or the window
     std::optional<QRgb> background = std::nullopt;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line end points, twips
 };

@@ -6,6 +6,7 @@
 #include "kit/enter_key.h"
 #include "kit/message_box.h"
 #include "kit/program_context.h"
+#include "kit/screen_reader.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"
 #include "results/review_list.h"
@@ -24,7 +25,7 @@ using kind = control_kind;
 constexpr QRgb red = 0xff0000u;
 constexpr QRgb dark_blue = 0x0000c0u;
 
-constexpr control_entry caption(const char* name, const char* text, double top, const char* accessible) {
+constexpr control_entry caption(const char* name, const char* text, double top) {
     return {.name = name,
             .kind = kind::label,
             .text = text,
@@ -33,19 +34,17 @@ constexpr control_entry caption(const char* name, const char* text, double top, 
             .width = 2500,
             .height = 300,
             .font = ms_sans_serif(12, true),
-            .options = right_aligned,
-            .accessible_name = accessible};
+            .options = right_aligned};
 }
 
-constexpr control_entry figure(const char* name, double top, const char* accessible) {
+constexpr control_entry figure(const char* name, double top) {
     return {.name = name,
             .kind = kind::label,
             .left = 3000,
             .top = top,
             .width = 975,
             .height = 375,
-            .font = ms_sans_serif(13.5, true),
-            .accessible_name = accessible};
+            .font = ms_sans_serif(13.5, true)};
 }
 
 constexpr control_entry filter(const char* name, const char* text, double left, unsigned options,
@@ -64,24 +63,24 @@ constexpr control_entry filter(const char* name, const char* text, double left, 
 // clang-format off
 const control_entry results_controls[] = {
     {.name = "Label4", .kind = kind::label, .left = 480, .top = 0, .width = 7815, .height = 375,
-     .font = ms_sans_serif(13.5, true), .accessible_name = "Verdict"},
+     .font = ms_sans_serif(13.5, true)},
     {.name = "total_score", .kind = kind::picture_box, .left = 120, .top = 480, .width = 9015, .height = 495,
      .accessible_name = "Score bar", .background = red},
     {.name = "right_score", .kind = kind::picture_box, .left = -120, .top = 0, .width = 0, .height = 495,
      .accessible_name = "Share right", .parent = "total_score", .background = dark_blue},
-    caption("Label1", "Total Right:", 1080, "Total Right caption"),
-    figure("rig", 1080, "Total Right"),
-    caption("Label2", "Total Questions:", 1560, "Total Questions caption"),
-    figure("tot", 1560, "Total Questions"),
-    caption("Label3", "Your Score:", 2040, "Your Score caption"),
-    figure("per", 2040, "Your Score"),
+    caption("Label1", "Total Right:", 1080),
+    figure("rig", 1080),
+    caption("Label2", "Total Questions:", 1560),
+    figure("tot", 1560),
+    caption("Label3", "Your Score:", 2040),
+    figure("per", 2040),
     filter("whichq(0)", "Wrong Questions", 360, 0, "Wrong Questions"),
     filter("whichq(1)", "All Questions", 3720, checked, "All Questions"),
     filter("whichq(2)", "Right Questions", 6960, 0, "Right Questions"),
     {.name = "List1", .kind = kind::list_box, .left = 120, .top = 3120, .width = 9015, .height = 2790,
      .accessible_name = "Questions of the run"},
     {.name = "Label5", .kind = kind::label, .text = "Double Click to view the question.", .left = 240, .top = 6000,
-     .width = 3135, .height = 375, .accessible_name = "Double Click to view the question."},
+     .width = 3135, .height = 375},
     {.name = "cmdviewquest", .kind = kind::button, .text = "Show the Question", .left = 5400, .top = 6000,
      .width = 2055, .height = 375, .accessible_name = "Show the Question"},
     {.name = "Command1", .kind = kind::button, .text = "Quit to MENU", .left = 7680, .top = 6000, .width = 1335,
@@ -105,7 +104,6 @@ std::unique_ptr<QWidget> finalscore_screen::create_window() {
     auto window = std::make_unique<QWidget>();
     make_fixed_window(*window, 9165, 6480);
     window->setWindowTitle(QStringLiteral("Test Results"));
-    window->setAccessibleName(QStringLiteral("Test results"));
     build_controls(*window, results_controls);
     QWidget& w = *window;
     ui_.Label4 = control<QLabel>(w, QStringLiteral("Label4"));
@@ -116,7 +114,11 @@ std::unique_ptr<QWidget> finalscore_screen::create_window() {
     ui_.per = control<QLabel>(w, QStringLiteral("per"));
     for (int k = 0; k <= 2; ++k) {
         ui_.whichq[k] = control<QRadioButton>(w, QStringLiteral("whichq(%1)").arg(k));
-        QObject::connect(ui_.whichq[k], &QRadioButton::clicked, &w, [this] { on_whichq_clicked(); });
+        // On the button that turns on, however it was turned on: a click, the
+        // keyboard, or a screen reader's toggle action, which clicks nothing.
+        QObject::connect(ui_.whichq[k], &QRadioButton::toggled, &w, [this](bool on) {
+            if (on) on_whichq_clicked();
+        });
     }
     ui_.List1 = control<QListWidget>(w, QStringLiteral("List1"));
     ui_.cmdviewquest = control<QPushButton>(w, QStringLiteral("cmdviewquest"));
@@ -135,10 +137,11 @@ void finalscore_screen::on_load() {
     const int questions = program_.bank.questions_per_quiz;
     program_.quest().unload();
     program_.centre_form(*this);
-    ui_.rig->setText(number_to_text(right));
-    ui_.tot->setText(number_to_text(questions));
+    // Each figure is heard with its caption, as it is seen beside it.
+    show_figure(*ui_.rig, QStringLiteral("Total Right:"), number_to_text(right));
+    show_figure(*ui_.tot, QStringLiteral("Total Questions:"), number_to_text(questions));
     const int percent = whole_percent(right, questions);
-    ui_.per->setText(percent_text(percent));
+    show_figure(*ui_.per, QStringLiteral("Your Score:"), percent_text(percent));
     const double bar_twips = pixels_to_twips(ui_.total_score->width()) * (percent / 100.0);
     ui_.right_score->resize(twips_to_pixels(bar_twips), ui_.right_score->height());
     ui_.Label4->setText(percent == 100 ? QStringLiteral("Congratulations, try a different test")

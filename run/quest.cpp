@@ -11,6 +11,7 @@
 #include "kit/message_box.h"
 #include "kit/picture_control.h"
 #include "kit/program_context.h"
+#include "kit/screen_reader.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"
 #include "run/answer_keys.h"
@@ -20,7 +21,6 @@
 #include "run/the_answer.h"
 #include "run/time_limit.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -84,8 +84,8 @@ constexpr control_entry button(const char* name, const char* caption, double lef
 }
 
 constexpr control_entry label(const char* name, const char* caption, double left, double top, double width,
-                              double height, double points, const char* accessible) {
-    return bold_arial(name, kind::label, caption, left, top, width, height, points, accessible);
+                              double height, double points) {
+    return bold_arial(name, kind::label, caption, left, top, width, height, points, "");
 }
 
 // clang-format off
@@ -105,18 +105,17 @@ const control_entry question_controls[] = {
     answer_box("abox(5)", 5, "Answer E text"),
     answer_box("abox(6)", 6, "Answer F text"),
     {.name = "typestuff", .kind = kind::label, .text = "Please Type Answer in Box Above", .left = 2760,
-     .top = 2160, .width = 4575, .height = 375, .font = arial(12, true), .options = hidden,
-     .accessible_name = "Typing hint"},
-    label("Directions", "Directions", 1920, 5640, 4575, 375, 9.75, "Directions"),
+     .top = 2160, .width = 4575, .height = 375, .font = arial(12, true), .options = hidden},
+    label("Directions", "Directions", 1920, 5640, 4575, 375, 9.75),
     // 735 twips cut the "#" off in every Arial-metric bold face; the caption
     // runs on to the window's edge, a little tighter (see create_window).
-    label("Label3", "Question#", 8640, 120, 795, 255, 8.25, "Question number caption"),
-    label("question_number", "0", 8640, 480, 615, 375, 13.5, "Question number"),
-    label("Percent_Right", "0%", 8880, 3000, 495, 255, 8.25, "Percent right"),
-    label("Label2", "Score:", 8760, 3480, 735, 255, 8.25, "Score caption"),
-    label("score", "0/0", 8760, 3840, 615, 255, 8.25, "Score"),
-    label("Label4", "QID:", 8760, 4440, 1095, 255, 8.25, "Question identifier caption"),
-    label("qid", "0", 9120, 4680, 375, 255, 8.25, "Question identifier"),
+    label("Label3", "Question#", 8640, 120, 795, 255, 8.25),
+    label("question_number", "0", 8640, 480, 615, 375, 13.5),
+    label("Percent_Right", "0%", 8880, 3000, 495, 255, 8.25),
+    label("Label2", "Score:", 8760, 3480, 735, 255, 8.25),
+    label("score", "0/0", 8760, 3840, 615, 255, 8.25),
+    label("Label4", "QID:", 8760, 4440, 1095, 255, 8.25),
+    label("qid", "0", 9120, 4680, 375, 255, 8.25),
     {.name = "Gauge1", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 1815,
      .accessible_name = "Score bar", .background = navy},
     {.name = "the_gauge", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 15,
@@ -140,14 +139,11 @@ const control_entry question_controls[] = {
 };
 // clang-format on
 
-// A label whose number changes as the run goes on: a screen reader hears the
-// new value (in words where that reads better than the figures).
-void show_value(QLabel* label, const QString& text, const QString& spoken = {}) {
-    label->setText(text);
-    label->setAccessibleDescription(spoken.isEmpty() ? text.trimmed() : spoken);
-    QAccessibleValueChangeEvent change(label, label->accessibleDescription());
-    QAccessible::updateAccessibility(&change);
-}
+// The figures' captions as a screen reader says them, before each value.
+const QString question_number_caption = QStringLiteral("Question number:");
+const QString percent_right_caption = QStringLiteral("Percent right:");
+const QString score_caption = QStringLiteral("Score:");
+const QString qid_caption = QStringLiteral("QID:");
 
 }  // namespace
 
@@ -158,7 +154,11 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     make_sizable_window(*window, 9435, 6495);
     window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(caption);
-    window->setAccessibleName(QStringLiteral("Question screen"));
+    // A screen reader hears the window by this name. A timed run's caption
+    // changes every six seconds, and a screen reader may speak each new title
+    // of the active window; the time left is in the window's description
+    // instead, read on request and never announced.
+    window->setAccessibleName(caption);
     paint_in_window_colour(*window);
     layout_.attach(*window, build_controls(*window, question_controls));
 
@@ -260,7 +260,11 @@ void quest_screen::clear_the_boxes() {
     ui_.Gauge1->setVisible(quiz.score_graph_on != 0);
     ui_.the_gauge->setVisible(quiz.score_graph_on != 0);
     ui_.backbutton->setVisible(quiz.back_button_on != 0);
-    for (QLabel* label : {ui_.Directions, ui_.qid, ui_.score, ui_.question_number, ui_.Percent_Right}) label->clear();
+    ui_.Directions->clear();
+    show_figure(*ui_.qid, qid_caption, {});
+    show_figure(*ui_.score, score_caption, {});
+    show_figure(*ui_.question_number, question_number_caption, {});
+    show_figure(*ui_.Percent_Right, percent_right_caption, {});
 }
 
 void quest_screen::set_answer_box_presentation(int presentation) {
@@ -290,8 +294,8 @@ void quest_screen::show_quest() {
     quiz.current_index =
         static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[quiz.question_counter]));
     question_record& slot = bank.slot(quiz.current_index);
-    show_value(ui_.qid, number_to_text(slot.question_id));
-    show_value(ui_.question_number, number_to_text(quiz.question_counter));
+    show_figure(*ui_.qid, qid_caption, number_to_text(slot.question_id));
+    show_figure(*ui_.question_number, question_number_caption, number_to_text(quiz.question_counter));
 
     quiz.choice_count = count_choices(slot);
     const choice_order order = arrange_choice_order(quiz.choice_count, quiz.random_answers_on == 1, program_.random());
@@ -397,8 +401,8 @@ void quest_screen::calculate_score() {
     quiz_state& quiz = program_.quiz;
     const run_tally tally = tally_run(program_.bank, quiz);
     const QString spoken = QStringLiteral("%1 of %2 right").arg(tally.right).arg(tally.judged());
-    show_value(ui_.score, score_text(tally), spoken);
-    show_value(ui_.Percent_Right, percent_text(whole_percent(tally.right, tally.judged())));
+    show_figure(*ui_.score, score_caption, score_text(tally), spoken);
+    show_figure(*ui_.Percent_Right, percent_right_caption, percent_text(whole_percent(tally.right, tally.judged())));
     ui_.Gauge1->setAccessibleDescription(QStringLiteral("Score: ") + spoken);
     const float height = wrong_share_height(pixels_to_twips(ui_.Gauge1->height()), tally);
     QRect bar = ui_.the_gauge->geometry();
@@ -437,7 +441,9 @@ void quest_screen::on_Timer1_tick() {
         program_.finalscore().show();
         return;
     }
-    window().setWindowTitle(time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed)));
+    const QString title = time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed));
+    window().setWindowTitle(title);
+    window().setAccessibleDescription(title.mid(caption.size()).trimmed());
 }
 
 void quest_screen::on_exhibitbutton_clicked(int k) {

@@ -38,7 +38,6 @@ std::unique_ptr<QWidget> answer_screen::create_window() {
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(QStringLiteral("The Answer"));
-    window->setAccessibleName(QStringLiteral("The answer"));
     window->setFont(screen_font(QStringLiteral("Courier New"), 8.25));
     build_controls(*window, answer_controls);
     ui_.dialog = window.get();
@@ -57,6 +56,13 @@ void answer_screen::show_answer(std::int16_t outcome) {
     const QString text = compose_answer_text(program_.quiz.current_question, outcome);
     load();
     ui_.Text1->setPlainText(text);
+    // The window opens with the focus on Close: a screen reader speaks the
+    // focused button and the window, each with its description, so both
+    // carry the verdict lines ("Incorrect. The correct answer(s): E"), which
+    // the listener would otherwise have to go looking for in the text.
+    const QString verdict = text.section(QStringLiteral("\r\n\r\n"), 0, 0).simplified();
+    ui_.dialog->setAccessibleDescription(verdict);
+    ui_.Closeb->setAccessibleDescription(verdict);
     program_.centre_form(*this);
     ui_.Closeb->setFocus();
     ui_.dialog->exec();

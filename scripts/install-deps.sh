@@ -16,6 +16,8 @@ packages=(
   fonts-liberation        # metric-compatible stand-ins for Arial and Courier New
   libxkbcommon-dev
   xvfb xauth x11-utils xdotool  # a real X server for the tests that read what the desktop shows
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi  # the screen reader's view: a private session bus, the AT-SPI bus and the client Orca uses
+  weston qt6-wayland      # a headless Wayland compositor and Qt's Wayland platform
   desktop-file-utils appstream dpkg-dev file  # checking the installed files and the Debian package
 )
 
@@ -46,7 +48,8 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   echo "mireltest: this system has no apt-get. Install, with your package manager:" >&2
   echo "  CMake 3.25+, Ninja, a C++20 compiler, clang with its sanitizer and libFuzzer runtime," >&2
   echo "  Qt 6.4+ (Core, Gui, Widgets, Test, the SVG image plugin, the image formats plugins)," >&2
-  echo "  and the Liberation fonts; for make bench also Google Benchmark, hyperfine, GNU time," >&2
+  echo "  the Liberation fonts, Xvfb, weston and Qt's Wayland platform plugin, D-Bus with AT-SPI" >&2
+  echo "  and its Python client (pyatspi); for make bench also Google Benchmark, hyperfine, GNU time," >&2
   echo "  valgrind and jq. Then run the command again." >&2
   exit 1
 fi

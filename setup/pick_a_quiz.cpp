@@ -43,7 +43,7 @@ const control_entry options_controls[] = {
     {.name = "Frame2", .kind = kind::frame, .text = "Show correct answers", .left = 2520, .top = 120, .width = 2055,
      .height = 1335, .accessible_name = "Show correct answers"},
     {.name = "Label1", .kind = kind::label, .text = "when I answer:", .left = 120, .top = 240, .width = 1815,
-     .height = 255, .accessible_name = "when I answer", .parent = "Frame2"},
+     .height = 255, .parent = "Frame2"},
     {.name = "answer_when_wrong", .kind = kind::check_box, .text = "Wrong", .left = 120, .top = 480, .width = 1815,
      .height = 255, .options = checked, .accessible_name = "Show the answer when wrong", .parent = "Frame2"},
     {.name = "answer_when_right", .kind = kind::check_box, .text = "Right", .left = 120, .top = 840, .width = 1815,
@@ -61,7 +61,7 @@ const control_entry options_controls[] = {
     {.name = "timeamount", .kind = kind::text_box, .text = "30", .left = 720, .top = 600, .width = 375,
      .height = 240, .options = borderless | centred, .accessible_name = "Minutes", .parent = "timed"},
     {.name = "timeamountlabel", .kind = kind::label, .text = "min.", .left = 1200, .top = 600, .width = 495,
-     .height = 255, .accessible_name = "minutes", .parent = "timed"},
+     .height = 255, .parent = "timed"},
     {.name = "VScroll1", .kind = kind::vertical_scroll_bar, .left = 3000, .top = 3360, .width = 255, .height = 255,
      .accessible_name = "Minutes up and down"},
     {.name = "Othe", .kind = kind::frame, .text = "Other Options", .left = 120, .top = 2880, .width = 2295,
@@ -98,7 +98,6 @@ std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     auto window = std::make_unique<QWidget>();
     make_fixed_window(*window, 8100, 4020);
     window->setWindowTitle(QStringLiteral("Start the QUIZ"));
-    window->setAccessibleName(QStringLiteral("Quiz options"));
     build_controls(*window, options_controls);
     for (int k = 1; k <= 4; ++k)
         ui_.which_quiz[k] = control<QRadioButton>(*window, QStringLiteral("which_quiz(%1)").arg(k));

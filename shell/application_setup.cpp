@@ -2,6 +2,7 @@
 
 #include "kit/font_faces.h"
 #include "kit/program_style.h"
+#include "kit/screen_reader.h"
 #include "kit/window_style.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ void set_up_application() {
     QApplication::setFont(screen_font(QStringLiteral("MS Sans Serif"), 8.25));
     QApplication::setStyle(new program_style);
     QApplication::setWindowIcon(program_icon());
+    give_windows_their_role();
 }
 
 }  // namespace mireltest

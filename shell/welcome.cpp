@@ -34,14 +34,14 @@ const control_entry welcome_controls[] = {
      .width = 4695, .height = 435, .font = arial(18, true), .options = borderless | read_only,
      .accessible_name = "Test name", .background = white},
     {.name = "lblLabels(2)", .kind = kind::label, .text = "Written By", .left = 1920, .top = 3840, .width = 855,
-     .height = 255, .accessible_name = "Written By"},
+     .height = 255},
     {.name = "author_name2", .kind = kind::text_box, .left = 2880, .top = 3840, .width = 2055, .height = 195,
      .options = borderless | read_only, .accessible_name = "Author", .background = white},
     {.name = "test_description", .kind = kind::multi_line_text_box, .left = 120, .top = 4080, .width = 4695,
      .height = 1845, .font = arial(8.25), .options = borderless | read_only,
      .accessible_name = "End-user agreement", .background = white},
     {.name = "Label1", .kind = kind::label, .text = "Do you agree to the license agreement to the left?",
-     .left = 5040, .top = 4320, .width = 3735, .height = 255, .accessible_name = "Agreement question"},
+     .left = 5040, .top = 4320, .width = 3735, .height = 255},
     {.name = "Start_Quiz", .kind = kind::button, .text = "I Agree", .left = 5040, .top = 4680, .width = 2175,
      .height = 615, .font = ms_sans_serif(12, true), .accessible_name = "I Agree"},
     {.name = "Command1", .kind = kind::button, .text = "Exit", .left = 7800, .top = 4680, .width = 1095,
@@ -63,7 +63,6 @@ std::unique_ptr<QWidget> welcome_screen::create_window() {
     auto window = std::make_unique<QWidget>();
     make_fixed_window(*window, 9195, 6045);
     set_background(*window, Qt::white);
-    window->setAccessibleName(QStringLiteral("Start-up screen"));
     build_controls(*window, welcome_controls);
     auto* banner = control<picture_control>(*window, QStringLiteral("Image1"));
     // The banner as drawn at build time, unless the display is dense enough to

@@ -36,7 +36,6 @@ std::unique_ptr<QWidget> diagram_screen::create_window() {
     auto window = std::make_unique<QWidget>();
     make_sizable_window(*window, 8730, 5595);
     window->setWindowTitle(QStringLiteral("Diagram"));
-    window->setAccessibleName(QStringLiteral("Diagram"));
     layout_.attach(*window, build_controls(*window, diagram_controls));
     ui_.Image1 = control<picture_control>(*window, QStringLiteral("Image1"));
     ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));

@@ -35,7 +35,6 @@ std::unique_ptr<QWidget> exhibit_screen::create_window() {
     auto window = std::make_unique<QWidget>();
     make_sizable_window(*window, 8775, 4770);
     window->setWindowTitle(QStringLiteral("Exhibit"));
-    window->setAccessibleName(QStringLiteral("Exhibit"));
     layout_.attach(*window, build_controls(*window, exhibit_controls));
     ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
     ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));

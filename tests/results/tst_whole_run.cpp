@@ -1,16 +1,21 @@
 // A whole quiz taken as a user takes it, through the real windows found by
 // their names: start-up, "I Agree", the options, 56 questions with the
-// answer windows they bring, the results and the review, "Quit to MENU" and
-// "I Agree" again.
+// answer windows they bring, a clue, an exhibit and a diagram, the results
+// and the review, "Quit to MENU" and "I Agree" again. It runs offscreen and
+// under a Wayland compositor (tests/CMakeLists.txt), where the compositor,
+// not the program, places the windows and gives the focus.
 #include "bank/question_bank.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
+#include "support/working_folder.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +52,15 @@ private slots:
 };
 
 void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
+    // The fifth question of the run names an exhibit and a diagram, read
+    // from the folder the program runs in, and has a clue.
+    working_folder folder;
+    QVERIFY(folder.ready());
+    const QString listing = QStringLiteral("R1# show ip route\r\nC    192.0.2.0/24 is directly connected\r\n");
+    write_file(QStringLiteral("exhibit.txt"), listing.toUtf8());
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(QStringLiteral("diagram.png")));
     test_program p;
     p->start();
     QVERIFY(p->welcome().window().isVisible());
@@ -62,6 +76,10 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
     for (const char* name : {"timeron", "answer_when_right", "random_questions", "random_answers"})
         box_named(options, name)->setChecked(false);
     QVERIFY(box_named(options, "answer_when_wrong")->isChecked());
+    question_record& fifth = p->bank.slot(slot_of_question(2, 5));
+    fifth.clue = QStringLiteral("Look at the routing table.");
+    fifth.exhibit_file[1] = QStringLiteral("exhibit.txt");
+    fifth.diagram_file[1] = QStringLiteral("diagram.png");
     click(options, QStringLiteral("Command1"));
 
     screen& quest = p->quest();
@@ -69,7 +87,12 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
     std::map<int, plan> verdicts;  // position -> how it was last judged
     int windows_expected = 0;
     QString question_on_display;
+    QStringList clues;
     auto answers = std::make_unique<modal_answerer>([&](QWidget& w) {
+        if (w.objectName() == QStringLiteral("message")) {
+            clues << w.windowTitle() + QStringLiteral(": ") + qobject_cast<QMessageBox*>(&w)->text();
+            return;
+        }
         // Every answer window speaks of the question just judged, as wrong.
         QCOMPARE(w.objectName(), QStringLiteral("theanswer"));
         const QString text = w.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
@@ -87,6 +110,21 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
     for (int n = 1; n <= 56; ++n) {
         QCOMPARE(text_of(quest, QStringLiteral("question_number")), QStringLiteral(" %1").arg(n));
         answer(n, planned(n));
+        if (n == 5) {
+            // The clue box, then the exhibit and the diagram beside the
+            // question, each in a window of its own; NEXT closes them.
+            click(quest, QStringLiteral("cluebutton"));
+            QCOMPARE(clues, QStringList{QStringLiteral("Clue: Look at the routing table.")});
+            click(quest, QStringLiteral("exhibitbutton(1)"));
+            click(quest, QStringLiteral("diagrambutton(1)"));
+            for (screen* viewer : {static_cast<screen*>(&p->exhibit()), static_cast<screen*>(&p->diagram())}) {
+                QVERIFY(QTest::qWaitForWindowExposed(&viewer->window()));
+                QCOMPARE(viewer->window().windowTitle(), viewer->name());
+            }
+            QCOMPARE(find<QPlainTextEdit>(p->exhibit(), QStringLiteral("Text1"))->toPlainText(),
+                     QString(listing).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            QVERIFY(quest.window().isVisible());
+        }
         if (n == 20) {
             // Enter in an answer box acts as NEXT.
             QTest::keyClick(find<QPlainTextEdit>(quest, box(2)), Qt::Key_Return);
@@ -104,7 +142,8 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
             click(quest, QStringLiteral("NextButton"));
             QCOMPARE(p->quiz.question_counter, 11);
         }
-        QCOMPARE(answers->count(), windows_expected);
+        QCOMPARE(answers->count(), windows_expected + (n >= 5 ? 1 : 0));  // and the clue box
+        if (n == 5) QVERIFY(!p->exhibit().is_loaded() && !p->diagram().is_loaded());
     }
     answers.reset();
 

@@ -124,7 +124,7 @@ void tst_quest::controls_stand_at_their_places() {
     QWidget* control = find<QWidget>(p->quest(), name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), twips_rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QVERIFY(!control->accessibleName().isEmpty());
+    QVERIFY(!heard_name(control).isEmpty());
     if (points > 0) {
         QCOMPARE(control->font().pointSizeF(), points);
         QCOMPARE(shown_face(control->font()), shown_face(QStringLiteral("Arial")));

@@ -2,6 +2,7 @@
 #include "setup/pick_a_quiz.h"
 #include "setup/saved_options.h"
 #include "shell/welcome.h"
+#include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 
@@ -134,7 +135,7 @@ void tst_pick_a_quiz::controls_stand_at_their_places() {
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), frame.isEmpty() ? QStringLiteral("pick_a_quiz") : frame);
     QCOMPARE(control->geometry(), twips_rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QVERIFY(!control->accessibleName().isEmpty());
+    QVERIFY(!heard_name(control).isEmpty());
 }
 
 void tst_pick_a_quiz::presets_set_their_values() {

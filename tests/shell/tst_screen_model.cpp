@@ -3,10 +3,13 @@
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
 #include "shell/welcome.h"
+#include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 
+#include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -200,13 +203,18 @@ void tst_screen_model::every_control_has_a_name_and_an_accessible_name() {
                       static_cast<screen*>(&p->quest())}) {
         QWidget& window = s->window();
         QCOMPARE(window.objectName(), s->name());
-        QVERIFY(!window.accessibleName().isEmpty());
+        // A screen reader announces a window as a frame, by its caption.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+        QCOMPARE(heard_name(&window), window.windowTitle());
         QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QGroupBox* frame : window.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
             controls += frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QWidget* control : controls) {
             QVERIFY2(!control->objectName().isEmpty(), qPrintable(s->name()));
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            // A label is heard by its text; one with none yet has nothing to say.
+            const auto* label = qobject_cast<const QLabel*>(control);
+            if (label && label->text().isEmpty()) continue;
+            QVERIFY2(!heard_name(const_cast<QWidget*>(control)).isEmpty(), qPrintable(control->objectName()));
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
 #include "shell/welcome.h"
+#include "support/run_driver.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
@@ -128,7 +129,7 @@ void tst_welcome::controls_stand_at_their_places() {
     QWidget* control = find<QWidget>(p->welcome(), name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), twips_rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QVERIFY(!control->accessibleName().isEmpty());
+    QVERIFY(!heard_name(control).isEmpty());
     if (!text.isEmpty()) {
         const QString shown = qobject_cast<QPushButton*>(control) ? qobject_cast<QPushButton*>(control)->text()
                                                                   : qobject_cast<QLabel*>(control)->text();

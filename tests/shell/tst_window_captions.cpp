@@ -1,11 +1,14 @@
-// The captions the desktop shows, read back from the X server under Xvfb:
-// what the window manager gets, not only what windowTitle() says. Runs on
-// the xcb platform (see tests/CMakeLists.txt).
+// The captions the desktop shows, read back from the display server: what
+// the window manager or compositor gets, not only what windowTitle() says.
+// Runs under Xvfb on the xcb platform, and under a headless Wayland
+// compositor on the wayland platform (see tests/CMakeLists.txt).
 #include "bank/question_bank.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
+#include "support/working_folder.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -26,6 +29,31 @@ QString caption_on_the_desktop(QWidget& window) {
     return quote < 0 ? line : line.mid(quote + 1).chopped(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
 }
 
+// The caption the Wayland compositor was given last, from its log of the
+// protocol (tests/support/under_weston.sh --log-protocol): a title goes to
+// the compositor when a window is shown, so right after a window comes up
+// the last one is its own.
+QString last_caption_given_to_the_compositor() {
+    QFile log(qEnvironmentVariable("MIRELTEST_WAYLAND_PROTOCOL_LOG"));
+    if (!log.open(QIODevice::ReadOnly)) return QStringLiteral("(no protocol log)");
+    // ... rq xdg_toplevel@14.set_title("caption")
+    const QByteArray all = log.readAll();
+    const QByteArray request = QByteArrayLiteral(".set_title(\"");
+    const qsizetype at = all.lastIndexOf(request);
+    if (at < 0) return QStringLiteral("(no title given)");
+    const qsizetype start = at + request.size();
+    return QString::fromUtf8(all.mid(start, all.indexOf("\")\n", start) - start));
+}
+
+QString caption_shown(QWidget& window) {
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        QCoreApplication::processEvents();  // the title reaches the compositor
+        QTest::qWait(50);                   // and its log
+        return last_caption_given_to_the_compositor();
+    }
+    return caption_on_the_desktop(window);
+}
+
 }  // namespace
 
 class tst_window_captions : public QObject {
@@ -37,35 +65,51 @@ private slots:
 };
 
 void tst_window_captions::initTestCase() {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-        QSKIP("needs an X server: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QStringLiteral("xcb") && platform != QStringLiteral("wayland"))
+        QSKIP("needs a display server: Xvfb with QT_QPA_PLATFORM=xcb, or tests/support/under_weston.sh");
 }
 
 void tst_window_captions::every_screen_shows_its_own_caption() {
     test_program p;
     p->start();
     QVERIFY(QTest::qWaitForWindowExposed(&p->welcome().window()));
-    QCOMPARE(caption_on_the_desktop(p->welcome().window()),
+    QCOMPARE(caption_shown(p->welcome().window()),
              p->bank.test_name + QStringLiteral("    --  Mirel Test Engine 2.21"));
 
-    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [&] { p->bank.slot(1).clue = QStringLiteral("a clue"); });
+    working_folder folder;  // the first question's exhibit and diagram
+    QVERIFY(folder.ready());
+    write_file(QStringLiteral("exhibit.txt"), "show version\r\n");
+    write_file(QStringLiteral("diagram.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [&] {
+        question_record& first = p->bank.slot(1);
+        first.clue = QStringLiteral("a clue");
+        first.exhibit_file[1] = QStringLiteral("exhibit.txt");
+        first.diagram_file[1] = QStringLiteral("diagram.svg");
+    });
     QVERIFY(QTest::qWaitForWindowExposed(&p->quest().window()));
-    QCOMPARE(caption_on_the_desktop(p->quest().window()), quest_screen::caption);
+    QCOMPARE(caption_shown(p->quest().window()), quest_screen::caption);
+    click(p->quest(), QStringLiteral("exhibitbutton(1)"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p->exhibit().window()));
+    QCOMPARE(caption_shown(p->exhibit().window()), QStringLiteral("Exhibit"));
+    click(p->quest(), QStringLiteral("diagrambutton(1)"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p->diagram().window()));
+    QCOMPARE(caption_shown(p->diagram().window()), QStringLiteral("Diagram"));
 
     QStringList modal_captions;
-    modal_answerer answers([&](QWidget& w) { modal_captions << caption_on_the_desktop(w); });
+    modal_answerer answers([&](QWidget& w) { modal_captions << caption_shown(w); });
     click(p->quest(), QStringLiteral("cluebutton"));
     click(p->quest(), QStringLiteral("NextButton"));  // wrong: the answer window
     click(p->quest(), QStringLiteral("quitquiz"));
     QVERIFY(QTest::qWaitForWindowExposed(&p->finalscore().window()));
-    QCOMPARE(caption_on_the_desktop(p->finalscore().window()), QStringLiteral("Test Results"));
+    QCOMPARE(caption_shown(p->finalscore().window()), QStringLiteral("Test Results"));
     click(p->finalscore(), QStringLiteral("cmdviewquest"));  // nothing selected: a box without a title
     QCOMPARE(modal_captions, (QStringList{"Clue", "The Answer", "mireltest"}));
 
     click(p->finalscore(), QStringLiteral("Command1"));
     click(p->welcome(), QStringLiteral("Start_Quiz"));
     QVERIFY(QTest::qWaitForWindowExposed(&p->pick_a_quiz().window()));
-    QCOMPARE(caption_on_the_desktop(p->pick_a_quiz().window()), QStringLiteral("Start the QUIZ"));
+    QCOMPARE(caption_shown(p->pick_a_quiz().window()), QStringLiteral("Start the QUIZ"));
 }
 
 MIRELTEST_TEST_MAIN(tst_window_captions)

@@ -28,8 +28,12 @@ void modal_answerer::answer() {
         close = modal->findChild<QPushButton*>(QStringLiteral("Closeb"));
     }
     seen_.push_back(seen);
-    // A user acts on the window once it is in front.
-    if (!QTest::qWaitForWindowActive(modal)) qWarning("modal window %s never became active", qPrintable(seen.title));
+    // A user acts on the window once it is in front. On Wayland the
+    // compositor alone makes a window active and Qt's platform there offers
+    // no activation to wait for: there, once the window is shown.
+    const bool activation = QGuiApplication::platformName() != QStringLiteral("wayland");
+    if (activation ? !QTest::qWaitForWindowActive(modal) : !QTest::qWaitForWindowExposed(modal))
+        qWarning("modal window %s never came to the front", qPrintable(seen.title));
     if (check_) check_(*modal);
     if (!modal->isVisible()) return;  // the check closed it itself
     if (close)

@@ -1,5 +1,6 @@
 #include "support/run_driver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,11 @@ QString correct_letters(test_program& p) {
     for (int k = 1; k <= 6; ++k)
         if (p->quiz.current_question.choice_correct[k] == 1) letters += QChar(u'A' + k - 1);
     return letters;
+}
+
+QString heard_name(QWidget* widget) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+    return node ? node->text(QAccessible::Name) : QString();
 }
 
 }  // namespace mireltest::testing

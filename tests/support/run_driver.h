@@ -47,6 +47,11 @@ QString text_of(screen& s, const QString& name);
 // Whether a control is not hidden (its window may be).
 bool shown(screen& s, const QString& name);
 
+// The name a screen reader hears for a control or a window: Qt's accessible
+// name, which for a label is its text and for a window its caption unless
+// something else was set.
+QString heard_name(QWidget* widget);
+
 inline QString box(int k) { return QStringLiteral("abox(%1)").arg(k); }
 inline QString mark(int k) { return QStringLiteral("Qchoice(%1)").arg(k); }
 

@@ -1,0 +1,127 @@
+// What a user waits for on a real display, on whatever platform Qt runs on
+// (offscreen, xcb under Xvfb, wayland under weston): from the click on NEXT
+// until the next question has been painted, and, for a wrong answer, until
+// the answer window has been painted. A paint on X11 or Wayland waits for
+// the window to be exposed and for the display server's go-ahead for a new
+// frame, so these times include the round trips a desktop adds; the answer
+// window also waits for its surface to be configured. "Painted" is when the
+// first paint pass after the click is over, its frame handed to the display
+// server. Prints one line for each, as quiz_run does.
+#include "shell/application_setup.h"
+#include "support/run_driver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace mireltest;
+using namespace mireltest::testing;
+
+namespace {
+
+// Watches for the first paint of any widget of one window (given by its
+// object name), and once that paint pass is over runs `then`.
+class first_paint : public QObject {
+public:
+    first_paint(QString window_name, std::function<void()> then)
+        : window_(std::move(window_name)), then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+    ~first_paint() override { qApp->removeEventFilter(this); }
+    bool done() const { return done_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window()->objectName() == window_) {
+            seen_ = true;
+            // Queued behind the rest of the pass and its flush.
+            QTimer::singleShot(0, this, [this] {
+                done_ = true;
+                then_();
+            });
+        }
+        return false;
+    }
+
+private:
+    QString window_;
+    std::function<void()> then_;
+    bool seen_ = false;
+    bool done_ = false;
+};
+
+double elapsed_us(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1000.0; }
+
+struct timings {
+    std::vector<double> next_us;
+    std::vector<double> answer_window_us;
+};
+
+timings drive() {
+    timings t;
+    test_program p;
+    start_run(p, {.answer_when_wrong = true});
+    screen& quest = p->quest();
+    if (!QTest::qWaitForWindowExposed(&quest.window())) std::fprintf(stderr, "the question screen never came up\n");
+    for (int n = 1; p->quiz.run_in_progress; ++n) {
+        const bool wrong = n % 3 == 0;
+        tick(p, wrong ? wrong_letters(correct_letters(p)) : correct_letters(p));
+        if (n == p->bank.questions_per_quiz) break;  // the last NEXT ends the run
+        QElapsedTimer clock;
+        double answer_window = 0;
+        // The answer window: timed to its first paint, then closed as a user would.
+        first_paint answer(QStringLiteral("theanswer"), [&] {
+            answer_window = elapsed_us(clock);
+            QWidget* shown = QApplication::activeModalWidget();
+            if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("Closeb")) : nullptr)
+                close->click();
+        });
+        double next = 0;
+        first_paint question(QStringLiteral("quest"), [&] { next = elapsed_us(clock); });
+        clock.start();
+        click(quest, QStringLiteral("NextButton"));
+        QElapsedTimer limit;
+        limit.start();
+        while (!question.done() && limit.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (wrong) {
+            t.answer_window_us.push_back(answer_window);
+        } else if (question.done()) {
+            t.next_us.push_back(next);
+        }
+    }
+    return t;
+}
+
+void report(const char* what, std::vector<double> values) {
+    if (values.empty()) {
+        std::printf("%s: 0 times\n", what);
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    std::printf("%s: %zu times, median %.0f us, worst %.0f us\n", what, values.size(), values[values.size() / 2],
+                values.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    set_up_application();
+    const timings t = drive();
+    report("NEXT until painted", t.next_us);
+    report("answer window until painted", t.answer_window_us);
+    return 0;
+}
