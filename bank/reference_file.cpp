@@ -1,14 +1,22 @@
 #include "bank/reference_file.h"
 
+#include "bank/checker/file_names.h"
 #include "bank/question_bank.h"
 
 #include <QDir>
 
 namespace mireltest {
 
-QString reference_file_path(const question_bank& bank, const QString& name) {
-    if (bank.content_folder.isEmpty() || name.isEmpty()) return name;
-    return QDir(bank.content_folder).filePath(name);  // an absolute name stays as it is
+reference_file reference_file_for(const question_bank& bank, const QString& name) {
+    if (bank.content_folder.isEmpty() || name.isEmpty()) return {name, false};
+    if (file_name_fault(name)) return {{}, true};
+    const QString path = QDir(bank.content_folder).filePath(name);
+    if (place_of(path, bank.content_folder) == file_place::outside) return {{}, true};
+    return {path, false};
+}
+
+QString reference_root(const question_bank& bank) {
+    return bank.content_folder.isEmpty() ? QDir::currentPath() : bank.content_folder;
 }
 
 }  // namespace mireltest

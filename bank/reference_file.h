@@ -2,7 +2,10 @@
 // Where the exhibit or diagram file a question names is read from. The
 // compiled bank's names are taken from the working directory, as they always
 // were; a bank file's names from the file's own folder, so a bank with its
-// exhibits and diagrams travels as one folder.
+// exhibits and diagrams travels as one folder. A bank file's names were
+// checked to stay in that folder when it was read; the file a name leads to
+// is checked again here, when it is opened, since links in the folder may
+// have changed since.
 
 #include <QString>
 
@@ -10,6 +13,15 @@ namespace mireltest {
 
 class question_bank;
 
-QString reference_file_path(const question_bank& bank, const QString& name);
+struct reference_file {
+    QString path;          // where the file is read from; empty when outside
+    bool outside = false;  // a bank file's name that leads out of its folder: never read
+};
+
+reference_file reference_file_for(const question_bank& bank, const QString& name);
+
+// The folder the files a diagram names must lie in: a bank file's folder, or
+// the working folder for the compiled bank.
+QString reference_root(const question_bank& bank);
 
 }  // namespace mireltest

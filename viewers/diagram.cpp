@@ -52,12 +52,16 @@ void diagram_screen::on_window_disposed() {
 
 void diagram_screen::open_diagram(const QString& name, QWidget* asking) {
     // Vector pictures are drawn at twice the area they are stretched over, so
-    // they stay sharp when the window grows or the screen is HiDPI.
+    // they stay sharp when the window grows or the screen is HiDPI (smaller
+    // in a window so large that the drawing would pass the memory limit).
     const QSize area =
         is_loaded() ? ui_.Image1->size() : twips_rect(0, 0, picture_area.width, picture_area.height).size();
     // The picture is loaded before the window opens, so a file that cannot
     // be shown leaves the screen as it was.
-    const diagram_picture picture = load_diagram(reference_file_path(program_.bank, name), area * 2);
+    const reference_file file = reference_file_for(program_.bank, name);
+    const diagram_picture picture = file.outside
+                                        ? diagram_picture{diagram_outcome::outside, {}, {}, diagram_limit::pixels, {}}
+                                        : load_diagram(file.path, reference_root(program_.bank), area * 2);
     if (picture.outcome == diagram_outcome::missing) return;
     if (picture.outcome != diagram_outcome::loaded) {
         show_message(asking, diagram_problem_text(picture, name));

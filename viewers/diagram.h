@@ -19,9 +19,10 @@ public:
 
     // A diagram button of the question screen: shows the picture file `name`
     // in this window in place of any earlier one; the window is not moved. A
-    // missing file does nothing; one that is no picture, cannot be read or is
-    // too large is reported in a message box over `asking`, the window whose
-    // button was pressed.
+    // missing file does nothing; one that is no picture, cannot be read, is
+    // too large, or lies (or names a file) outside the bank's folder is
+    // reported in a message box over `asking`, the window whose button was
+    // pressed.
     void open_diagram(const QString& name, QWidget* asking);
 
     void on_Command1_clicked();

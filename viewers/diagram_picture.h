@@ -1,9 +1,13 @@
 #pragma once
 // Loading a diagram: a picture file in any format Qt's image readers take
-// (BMP, GIF, JPEG, PNG, icons and cursors, SVG, TIFF, WebP and more), named as
-// the question stores it and looked up from the current working directory.
-// A file that is no picture, is cut short or claims an enormous size is
-// refused before it can take the program's memory.
+// (BMP, GIF, JPEG, PNG, icons and cursors, SVG, TIFF, WebP and more), found
+// where the bank's file names lead (a bank file's own folder; the working
+// folder for the compiled bank). A file that is no picture, is cut short or
+// claims an enormous size is refused before it can take the program's memory;
+// an SVG is read and checked here before Qt draws it (svg_check.h), and the
+// files it names must lie within the same folder.
+
+#include "viewers/diagram_limits.h"
 
 #include <QImage>
 #include <QSize>
@@ -13,29 +17,38 @@
 
 namespace mireltest {
 
-// The most memory one decoded diagram may take: room for a 24-megapixel
-// photograph, far more than a network drawing needs.
-inline constexpr int diagram_allocation_limit_mb = 128;
-
 enum class diagram_outcome {
     loaded,
-    missing,        // no ordinary file of that name: nothing is shown and nothing said
-    unreadable,     // it exists but could not be opened or read
-    not_a_picture,  // no reader takes it, or its data is damaged or cut short
-    too_large,      // it declares more pixels than the allocation limit allows
+    missing,          // no ordinary file of that name: nothing is shown and nothing said
+    unreadable,       // it exists but could not be opened or read
+    not_a_picture,    // no reader takes it, its data is damaged or cut short, or an SVG holds an SVG
+    too_large,        // it would take more memory than a diagram may (see `exceeded`)
+    reaches_outside,  // an SVG names a file outside the folder its files must lie in
+    outside,          // a bank file's name that leads out of its folder: never read
+};
+
+// Which limit a diagram that is too large passed.
+enum class diagram_limit {
+    pixels,       // a raster picture declares more pixels than the allocation limit allows
+    svg_text,     // an SVG's text, unpacked or with the pictures it names put in
+    svg_content,  // what Qt would build from an SVG: its elements and pictures
 };
 
 struct diagram_picture {
     diagram_outcome outcome = diagram_outcome::missing;
     QImage image;
-    QSize declared;  // the size the file declares, when known
+    QSize declared;                                  // the size a raster file declares, when known
+    diagram_limit exceeded = diagram_limit::pixels;  // when too large
+    QString reference;                               // the name an SVG reaches outside with
 };
 
-// Loads the picture. Vector pictures (SVG) are drawn at `vector_size`, which
-// the caller makes larger than the area they will be stretched over so they
-// stay sharp; files holding several pictures (icons, cursors) give their
-// largest, in the most colours.
-diagram_picture load_diagram(const QString& name, QSize vector_size);
+// Loads the picture at `path`. The files an SVG names must lie in `root` or
+// below it. Vector pictures (SVG) are drawn at `vector_size`, which the
+// caller makes larger than the area they will be stretched over so they stay
+// sharp, or smaller in proportion when the drawing would not fit in what the
+// SVG leaves of the allocation limit; files holding several pictures (icons,
+// cursors) give their largest, in the most colours.
+diagram_picture load_diagram(const QString& path, const QString& root, QSize vector_size);
 
 struct picture_choice {
     QSize size;
@@ -47,7 +60,7 @@ struct picture_choice {
 int best_picture(std::span<const picture_choice> choices);
 
 // What the user is told when a diagram cannot be shown; empty when there is
-// nothing to tell (loaded, or missing).
+// nothing to tell (loaded, or missing). `name` as the question gives it.
 QString diagram_problem_text(const diagram_picture& picture, const QString& name);
 
 }  // namespace mireltest

@@ -54,7 +54,8 @@ void exhibit_screen::on_window_disposed() {
 void exhibit_screen::open_exhibit(const QString& name, QWidget* asking) {
     // The whole file is read before the window opens, so a file that cannot
     // be shown leaves the screen as it was.
-    const exhibit_text file = read_exhibit(reference_file_path(program_.bank, name));
+    const reference_file found = reference_file_for(program_.bank, name);
+    const exhibit_text file = found.outside ? exhibit_text{exhibit_outcome::outside, {}} : read_exhibit(found.path);
     if (file.outcome == exhibit_outcome::missing) return;
     if (file.outcome != exhibit_outcome::read) {
         show_message(asking, exhibit_problem_text(file.outcome, name));

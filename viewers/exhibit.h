@@ -19,8 +19,9 @@ public:
 
     // An exhibit button of the question screen: shows the file `name` in this
     // window, centred, in place of any earlier text. A missing file does
-    // nothing; one that cannot be read or is too large is reported in a
-    // message box over `asking`, the window whose button was pressed.
+    // nothing; one that cannot be read, is too large or lies outside the
+    // bank's folder is reported in a message box over `asking`, the window
+    // whose button was pressed.
     void open_exhibit(const QString& name, QWidget* asking);
 
     void on_Command1_clicked();

@@ -1,31 +1,25 @@
 #include "viewers/exhibit_text.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
+#include "viewers/bounded_read.h"
 
-#include <array>
+#include <QStringDecoder>
 
 namespace mireltest {
 
 exhibit_text read_exhibit(const QString& name, qint64 size_limit) {
-    if (!QFileInfo(name).isFile()) return {exhibit_outcome::missing, {}};
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return {exhibit_outcome::unreadable, {}};
-    if (file.size() > size_limit) return {exhibit_outcome::too_large, {}};
-    // Read in pieces up to the limit, whatever size the file claims: some
-    // files (those of /proc, one still being written) say less than they hold.
-    QByteArray bytes;
-    std::array<char, 64 * 1024> piece;
-    for (;;) {
-        const qint64 got = file.read(piece.data(), static_cast<qint64>(piece.size()));
-        if (got < 0) return {exhibit_outcome::unreadable, {}};
-        if (got == 0) break;
-        if (bytes.size() + got > size_limit) return {exhibit_outcome::too_large, {}};
-        bytes.append(piece.data(), got);
+    const bounded_bytes file = read_at_most(name, size_limit);
+    switch (file.outcome) {
+        case read_outcome::not_a_file:
+            return {exhibit_outcome::missing, {}};
+        case read_outcome::failed:
+            return {exhibit_outcome::unreadable, {}};
+        case read_outcome::too_large:
+            return {exhibit_outcome::too_large, {}};
+        case read_outcome::read:
+            break;
     }
     QStringDecoder system_code_page(QStringDecoder::System);
-    const QString text = system_code_page(bytes);
+    const QString text = system_code_page(file.bytes);
     return {exhibit_outcome::read, exhibit_box_text(text)};
 }
 
@@ -70,6 +64,8 @@ QString exhibit_problem_text(exhibit_outcome outcome, const QString& name) {
             // One arg() call, so a "%2" in the file's name stays as it is.
             return QStringLiteral("The exhibit file \"%1\" is larger than %2 MB and is not shown.")
                 .arg(name, QString::number(exhibit_size_limit / (1024 * 1024)));
+        case exhibit_outcome::outside:
+            return QStringLiteral("The exhibit file \"%1\" lies outside the bank's folder and is not shown.").arg(name);
         case exhibit_outcome::read:
         case exhibit_outcome::missing:
             break;

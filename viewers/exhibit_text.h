@@ -1,8 +1,8 @@
 #pragma once
 // Reading an exhibit: a plain text file in the system's 8-bit code page,
-// named as the question stores it and looked up from the current working
-// directory, turned into the text its window shows (every line followed by
-// CR LF).
+// found where the bank's file names lead (a bank file's own folder; the
+// working folder for the compiled bank: bank/reference_file.h), turned into
+// the text its window shows (every line followed by CR LF).
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,7 @@ enum class exhibit_outcome {
     missing,     // no ordinary file of that name: nothing is shown and nothing said
     unreadable,  // it exists but could not be opened or read
     too_large,   // more than the size limit
+    outside,     // a bank file's name that leads out of its folder: never read
 };
 
 struct exhibit_text {

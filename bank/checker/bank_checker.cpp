@@ -1,7 +1,9 @@
 #include "bank/checker/bank_checker.h"
 
+#include "bank/checker/file_names.h"
 #include "bank/question_kind.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -64,6 +66,13 @@ void bank_checker::add_file(const QString& path) {
         unreadable(path, QStringLiteral("does not exist"));
         return;
     }
+    // A FIFO, a device or a socket may never end, or never start: opening a
+    // FIFO waits for a writer that never comes. Only an ordinary file has a
+    // size to check and an end. (A folder fails to open and says so.)
+    if (!info.isFile() && !info.isDir()) {
+        unreadable(path, QStringLiteral("cannot be read (not an ordinary file)"));
+        return;
+    }
     // Refused by its size before anything is read.
     if (info.size() > largest_bank_file_bytes) {
         unreadable(path, QStringLiteral("is %1 bytes; a bank file may have at most %2 bytes")
@@ -87,7 +96,9 @@ void bank_checker::add_file(const QString& path) {
                              .arg(largest_bank_file_bytes));
         return;
     }
+    folder_ = info.absolutePath();
     check_document(json, path);
+    folder_.clear();
 }
 
 void bank_checker::add_document(const QByteArray& json, const QString& name) {
@@ -195,7 +206,9 @@ bank_data bank_checker::finish() {
     return bank;
 }
 
-void bank_checker::check_length(const QString& text, const QString& what, const QString& where) {
+void bank_checker::check_text(const QString& text, const QString& what, const QString& where) {
+    // A NUL ends the text wherever Qt hands it on as a C string (a window caption).
+    if (text.contains(QChar(0))) fault(where, QStringLiteral("%1 holds a NUL character").arg(what));
     if (text.size() > longest_bank_text)
         fault(where, QStringLiteral("%1 is %2 characters long; a text may have at most %3")
                          .arg(what)
@@ -209,7 +222,7 @@ std::optional<QString> bank_checker::text(const QJsonObject& o, const char* key,
         fault(where, QStringLiteral("%1 must be a text").arg(quoted(key)));
         return std::nullopt;
     }
-    check_length(v.toString(), quoted(key), where);
+    check_text(v.toString(), quoted(key), where);
     return v.toString();
 }
 
@@ -236,7 +249,7 @@ std::optional<QString> bank_checker::lines(const QJsonObject& o, const char* key
         out << s;
     }
     const QString joined = out.join(QStringLiteral("\r\n"));
-    check_length(joined, quoted(key), where);
+    check_text(joined, quoted(key), where);
     return joined;
 }
 
@@ -253,9 +266,23 @@ std::optional<std::array<QString, 3>> bank_checker::three_texts(const QJsonObjec
         const QString what = QStringLiteral("%1 %2").arg(QLatin1String(key)).arg(k + 1);
         if (!item.isString()) fault(where, what + QStringLiteral(" is not a text"));
         out[static_cast<std::size_t>(k)] = item.toString();
-        check_length(item.toString(), what, where);
+        check_text(item.toString(), what, where);
+        if (rules_.own_file) check_file_name(item.toString(), what, where);
     }
     return out;
+}
+
+// A bank file is someone else's: the files it names must lie in its own
+// folder or below it, the name as written and the file it leads to.
+void bank_checker::check_file_name(const QString& name, const QString& what, const QString& where) {
+    if (name.isEmpty()) return;
+    const QString rule = QStringLiteral("; a bank may name only files in its own folder and below it");
+    if (const std::optional<QString> wrong = file_name_fault(name)) {
+        fault(where, QStringLiteral("%1 \"%2\" %3").arg(what, name, *wrong) + rule);
+        return;
+    }
+    if (!folder_.isEmpty() && place_of(QDir(folder_).filePath(name), folder_) == file_place::outside)
+        fault(where, QStringLiteral("%1 \"%2\" leads outside the bank's folder").arg(what, name) + rule);
 }
 
 // A choice question needs its choices' correct flags and at least one
@@ -290,7 +317,7 @@ void bank_checker::choices(const QJsonObject& o, bank_record& r, const QString& 
             fault(where, what + QStringLiteral(" needs \"text\": a text"));
         else if (text.toString().trimmed().isEmpty())
             fault(where, what + QStringLiteral(" is empty"));
-        check_length(text.toString(), what, where);
+        check_text(text.toString(), what, where);
         if (!typed && !flag.isBool())
             fault(where, what + QStringLiteral(" needs \"correct\": true or false"));
         else if (typed && !flag.isBool() && !flag.isUndefined())

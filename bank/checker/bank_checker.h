@@ -101,10 +101,12 @@ private:
     std::optional<std::array<QString, 3>> three_texts(const QJsonObject& o, const char* key, const QString& where);
     void choices(const QJsonObject& o, bank_record& r, const QString& where);
     std::optional<bank_record> question(const QJsonObject& o, int slot, const QString& where);
-    void check_length(const QString& text, const QString& what, const QString& where);
+    void check_text(const QString& text, const QString& what, const QString& where);
+    void check_file_name(const QString& name, const QString& what, const QString& where);
     void test_level_text(const QJsonObject& root, const char* key, std::optional<QString>& target, const QString& name);
 
     bank_rules rules_;
+    QString folder_;  // of the file being checked; empty for a document in memory
     QStringList faults_;
     int found_ = 0;  // listed or not
     QStringList names_;

@@ -1,15 +1,19 @@
 // The bank checker that the build-time generator and the program share: one
 // fault per case and the words it is reported in, under the rules of a bank
-// file and of the compiled bank; and the bank files in the source tree (the
-// example the documentation shows, the compiled bank's content) pass.
+// file and of the compiled bank; the files a bank file may name; and the bank
+// files in the source tree (the example the documentation shows, the compiled
+// bank's content) pass.
 #include "bank/bank_file.h"
 #include "bank/checker/bank_checker.h"
 #include "bank/question_record.h"
 #include "support/sample_bank.h"
 #include "support/test_main.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -59,6 +63,8 @@ private slots:
     void a_good_bank_gives_its_records();
     void example_bank_passes();
     void compiled_content_is_a_bank_file_too();
+    void named_files_lie_in_the_bank_folder_data();
+    void named_files_lie_in_the_bank_folder();
 };
 
 void tst_bank_checker::first_fault_is_named_data() {
@@ -128,6 +134,26 @@ void tst_bank_checker::first_fault_is_named_data() {
     QTest::addRow("million-character clue")
         << true << first_question_with("clue", QString(1000000, u'x'))
         << "bank.json: slot 1: \"clue\" is 1000000 characters long; a text may have at most 5000";
+    QTest::addRow("a NUL inside a clue") << true << first_question_with("clue", QStringLiteral("show ip\u0000 route"))
+                                         << "bank.json: slot 1: \"clue\" holds a NUL character";
+    {
+        QJsonObject bank = sample_bank(4);
+        bank.insert(QStringLiteral("test_name"), QStringLiteral("Sample\u0000 Bank"));
+        QTest::addRow("a NUL inside the test name, which would cut the caption")
+            << true << json_of(bank) << "bank.json: \"test_name\" holds a NUL character";
+    }
+    QTest::addRow("a diagram by an absolute name")
+        << true << first_question_with("diagram_files", QJsonArray{"/proc/self/environ", "", ""})
+        << "bank.json: slot 1: diagram_files 1 \"/proc/self/environ\" is an absolute name; a bank may name only files "
+           "in its own folder and below it";
+    QTest::addRow("an exhibit up and out")
+        << true << first_question_with("exhibit_files", QJsonArray{"", "../keys.txt", ""})
+        << "bank.json: slot 1: exhibit_files 2 \"../keys.txt\" leads out through "
+           "\"..\"; a bank may name only files in its own folder and below it";
+    QTest::addRow("an exhibit down, then up and out")
+        << true << first_question_with("exhibit_files", QJsonArray{"", "", "exhibits/../../keys.txt"})
+        << "bank.json: slot 1: exhibit_files 3 \"exhibits/../../keys.txt\" leads out through \"..\"; a bank may "
+           "name only files in its own folder and below it";
     QTest::addRow("million-character choice")
         << true
         << first_question_with("choices", QJsonArray{QJsonObject{{"text", QString(1000000, u'x')}, {"correct", true}}})
@@ -229,6 +255,63 @@ void tst_bank_checker::compiled_content_is_a_bank_file_too() {
     const bank_file_reading reading = read_bank_file(QStringLiteral(MIRELTEST_SOURCE_DIR "/bank/content/bank.json"));
     QCOMPARE(reading.faults, QStringList());
     QCOMPARE(reading.bank->content.records.size(), std::size_t{224});
+}
+
+void tst_bank_checker::named_files_lie_in_the_bank_folder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fault");  // after "slot 1: exhibit_files 1 "NAME" "; empty: none
+    QTest::addRow("a file beside the bank") << "r1.txt"
+                                            << "";
+    QTest::addRow("a file in a folder below") << "exhibits/r2.txt"
+                                              << "";
+    QTest::addRow("a link to a file beside it") << "same.txt"
+                                                << "";
+    QTest::addRow("a file not there (yet)") << "later.txt"
+                                            << "";
+    QTest::addRow("a link to a file elsewhere") << "leak.txt"
+                                                << "leads outside the bank's folder";
+    QTest::addRow("a file in a folder that is a link elsewhere") << "shared/keys.txt"
+                                                                 << "leads outside the bank's folder";
+    QTest::addRow("a link to a file of the system") << "environ.txt"
+                                                    << "leads outside the bank's folder";
+}
+
+// A bank file's names are checked against its folder when it is read, every
+// link followed: a link in the folder must not reach the user's other files.
+void tst_bank_checker::named_files_lie_in_the_bank_folder() {
+    QFETCH(QString, name);
+    QFETCH(QString, fault);
+    QTemporaryDir bank_folder, elsewhere;
+    const QDir bank(bank_folder.path());
+    QVERIFY(bank.mkdir(QStringLiteral("exhibits")));
+    for (const QString& file :
+         {bank.filePath(QStringLiteral("r1.txt")), bank.filePath(QStringLiteral("exhibits/r2.txt")),
+          elsewhere.filePath(QStringLiteral("keys.txt"))}) {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("interface e0\r\n");
+    }
+    QVERIFY(QFile::link(QStringLiteral("r1.txt"), bank.filePath(QStringLiteral("same.txt"))));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("keys.txt")), bank.filePath(QStringLiteral("leak.txt"))));
+    QVERIFY(QFile::link(elsewhere.path(), bank.filePath(QStringLiteral("shared"))));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/environ"), bank.filePath(QStringLiteral("environ.txt"))));
+    QJsonObject content = sample_bank(4);
+    set_question_field(content, 0, "exhibit_files", QJsonArray{name, "", ""});
+    const QString path = bank.filePath(QStringLiteral("bank.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json_of(content));
+    file.close();
+
+    const bank_file_reading reading = read_bank_file(path);
+    if (fault.isEmpty()) {
+        QCOMPARE(reading.faults, QStringList());
+        return;
+    }
+    QCOMPARE(reading.faults.value(0),
+             path + QStringLiteral(": slot 1: exhibit_files 1 \"%1\" ").arg(name) + fault +
+                 QStringLiteral("; a bank may name only files in its own folder and below it"));
+    QVERIFY(!reading.bank);
 }
 
 MIRELTEST_TEST_MAIN(tst_bank_checker)

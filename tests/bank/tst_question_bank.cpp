@@ -184,34 +184,45 @@ void tst_question_bank::questions_per_quiz_drops_the_remainder() {
 void tst_question_bank::reference_files_are_read_from_the_bank_folder_data() {
     QTest::addColumn<QString>("content_folder");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("path");  // empty: never read
+    QTest::addColumn<bool>("outside");
     QTest::addRow("compiled bank: working directory") << ""
                                                       << "routing-table.txt"
-                                                      << "routing-table.txt";
+                                                      << "routing-table.txt" << false;
     QTest::addRow("compiled bank: name as stored") << ""
                                                    << " exhibits/r1.txt"
-                                                   << " exhibits/r1.txt";
+                                                   << " exhibits/r1.txt" << false;
     QTest::addRow("bank file: its folder") << "/banks/ccna"
                                            << "routing-table.txt"
-                                           << "/banks/ccna/routing-table.txt";
+                                           << "/banks/ccna/routing-table.txt" << false;
     QTest::addRow("bank file: a folder inside it") << "/banks/ccna"
                                                    << "exhibits/r1.txt"
-                                                   << "/banks/ccna/exhibits/r1.txt";
-    QTest::addRow("bank file: an absolute name") << "/banks/ccna"
-                                                 << "/shared/r1.txt"
-                                                 << "/shared/r1.txt";
+                                                   << "/banks/ccna/exhibits/r1.txt" << false;
+    QTest::addRow("bank file: an absolute name leads outside") << "/banks/ccna"
+                                                               << "/shared/r1.txt"
+                                                               << "" << true;
+    QTest::addRow("bank file: up and out") << "/banks/ccna"
+                                           << "exhibits/../../r1.txt"
+                                           << "" << true;
+    // /proc/self/root is a link to "/".
+    QTest::addRow("bank file: a link in its folder leading outside") << "/proc/self"
+                                                                     << "root"
+                                                                     << "" << true;
     QTest::addRow("bank file: no name") << "/banks/ccna"
                                         << ""
-                                        << "";
+                                        << "" << false;
 }
 
 void tst_question_bank::reference_files_are_read_from_the_bank_folder() {
     QFETCH(QString, content_folder);
     QFETCH(QString, name);
     QFETCH(QString, path);
+    QFETCH(bool, outside);
     question_bank bank;
     bank.content_folder = content_folder;
-    QCOMPARE(reference_file_path(bank, name), path);
+    const reference_file file = reference_file_for(bank, name);
+    QCOMPARE(file.path, path);
+    QCOMPARE(file.outside, outside);
 }
 
 MIRELTEST_TEST_MAIN(tst_question_bank)

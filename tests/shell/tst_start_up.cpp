@@ -1,10 +1,12 @@
 // Start-up from the command line: what it asks for, a bank file of the
-// user's own taken through a whole quiz, and faulty bank files refused with
-// one message box naming the file and the first fault, a non-zero exit and
-// nothing else touched.
+// user's own taken through a whole quiz, and faulty bank files (among them
+// FIFOs and devices, which hung the program) refused with one message box
+// naming the file and the first fault, a non-zero exit and nothing else
+// touched.
 #include "bank/bank_file.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
+#include "support/child_process.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/sample_bank.h"
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -49,6 +53,8 @@ private slots:
     void command_line_is_read();
     void a_faulty_bank_file_is_refused_data();
     void a_faulty_bank_file_is_refused();
+    void a_bank_that_is_no_ordinary_file_is_refused_at_once_data();
+    void a_bank_that_is_no_ordinary_file_is_refused_at_once();
     void a_bank_file_names_the_test_on_the_start_up_screen();
     void a_whole_quiz_on_a_bank_file();
 };
@@ -126,6 +132,18 @@ void tst_start_up::a_faulty_bank_file_is_refused_data() {
         << "file" << json_of(bank) << qint64(0) << "question 4: slot 301 is outside 1 to 300";
     QTest::addRow("empty bank") << "file" << json_of(sample_bank(0)) << qint64(0)
                                 << "holds no questions; a bank holds 4 to 300 questions";
+    bank = sample_bank(4);
+    set_question_field(bank, 2, "exhibit_files", QJsonArray{"/proc/self/environ", "", ""});
+    QTest::addRow("an exhibit anywhere on the system")
+        << "file" << json_of(bank) << qint64(0)
+        << "slot 3: exhibit_files 1 \"/proc/self/environ\" is an absolute name; a bank may name only files in its "
+           "own folder and below it";
+    bank = sample_bank(4);
+    set_question_field(bank, 3, "diagram_files", QJsonArray{"", "../../home/user/.ssh/id_rsa", ""});
+    QTest::addRow("a diagram up and out of the bank's folder")
+        << "file" << json_of(bank) << qint64(0)
+        << "slot 4: diagram_files 2 \"../../home/user/.ssh/id_rsa\" leads out through \"..\"; a bank may name only "
+           "files in its own folder and below it";
 }
 
 void tst_start_up::a_faulty_bank_file_is_refused() {
@@ -147,6 +165,9 @@ void tst_start_up::a_faulty_bank_file_is_refused() {
     modal_answerer answers;
     const int status = run_program({QStringLiteral("mireltest"), QStringLiteral("--bank"), path}, [&] {
         ++services_made;
+        // A bank taken by mistake starts the program: end it, so the test
+        // fails at once rather than waits for a user.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(99); });
         return services_in(folder);
     });
     QCOMPARE(status, exit_status::bank_refused);
@@ -161,6 +182,30 @@ void tst_start_up::a_faulty_bank_file_is_refused() {
     QCOMPARE(services_made, 0);
     for (const QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("settings.ini"))));
+}
+
+void tst_start_up::a_bank_that_is_no_ordinary_file_is_refused_at_once_data() {
+    QTest::addColumn<QString>("bank");  // "fifo": a FIFO made for the test
+    QTest::addRow("a FIFO nobody writes to") << "fifo";
+    QTest::addRow("standard input, a pipe nobody writes to") << "/dev/stdin";
+    QTest::addRow("a device without end") << "/dev/zero";
+}
+
+// Opening a FIFO waits for a writer, reading a pipe for its end: the program
+// hung before any window or message. Run in a child process, so a hang is
+// reported and the runner goes on.
+void tst_start_up::a_bank_that_is_no_ordinary_file_is_refused_at_once() {
+    QFETCH(QString, bank);
+    QTemporaryDir folder;
+    if (bank == QLatin1String("fifo")) {
+        bank = folder.filePath(QStringLiteral("bank.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(bank).constData(), 0600), 0);
+    }
+    const child_run run = run_child(QStringLiteral(MIRELTEST_START_UP_CHILD), {QStringLiteral("--bank"), bank}, 60000);
+    QVERIFY2(run.ended && !run.crashed, qPrintable(run.account()));
+    QCOMPARE(run.exit_code, exit_status::bank_refused);
+    QCOMPARE(run.output, QStringLiteral("message: This question bank cannot be used.\n") + bank +
+                             QStringLiteral(": cannot be read (not an ordinary file)\n"));
 }
 
 void tst_start_up::a_bank_file_names_the_test_on_the_start_up_screen() {

@@ -1,9 +1,12 @@
 // The diagram viewer: a question's picture files, opened from its diagram
-// buttons, read from the current folder, stretched over the picture area of
-// a window that stays where the user put it; and what happens with files
-// that are missing, damaged or enormous.
+// buttons, read from the current folder (where the compiled bank's names
+// lead), stretched over the picture area of a window that stays where the
+// user put it; and what happens with files that are missing, damaged or
+// enormous, and with SVGs that name other files, hold other pictures or
+// unpack to more than they seem.
 #include "kit/picture_control.h"
 #include "run/quest.h"
+#include "support/child_process.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
@@ -21,6 +24,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <zlib.h>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -98,6 +103,64 @@ QList<QColor> corners(QWidget& area) {
             shown.pixelColor(right, bottom)};
 }
 
+// An SVG of 200 x 100 holding `body`.
+QByteArray svg_of(const QByteArray& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+           "width='200' height='100' viewBox='0 0 200 100'>" +
+           body + "</svg>";
+}
+
+// An <image> over the whole drawing.
+QByteArray image_of(const QByteArray& href) {
+    return "<image x='0' y='0' width='200' height='100' xlink:href='" + href + "'/>";
+}
+
+QByteArray data_uri(const QByteArray& bytes, const char* type) {
+    return QByteArray("data:") + type + ";base64," + bytes.toBase64();
+}
+
+// The bytes packed as a gzip file, as an .svgz is.
+QByteArray gzipped(const QByteArray& bytes) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(bytes.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return done ? packed : QByteArray();
+}
+
+// A picture of one colour, as a PNG.
+QByteArray plain_png(QSize size, const QColor& colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return encoded(image, "PNG");
+}
+
+// What the user is told about a diagram that cannot be shown.
+QString refused(const QString& name) {
+    return QStringLiteral("The diagram file \"%1\" is not a picture this program can show.").arg(name);
+}
+QString too_much_text(const QString& name) {
+    return QStringLiteral(
+               "The diagram file \"%1\" is too large to show (more than 8 MB of SVG text, unpacked and "
+               "with the pictures it names).")
+        .arg(name);
+}
+QString too_much_content(const QString& name) {
+    return QStringLiteral(
+               "The diagram file \"%1\" is too large to show (its elements and pictures would take more than 96 MB).")
+        .arg(name);
+}
+QString outside(const QString& name, const QString& reference) {
+    return QStringLiteral("The diagram file \"%1\" names a file outside the bank's folder (\"%2\") and is not shown.")
+        .arg(name, reference);
+}
+
 }  // namespace
 
 class tst_diagram : public QObject {
@@ -115,11 +178,21 @@ private slots:
     void icon_shows_its_largest_picture();
     void second_diagram_replaces_the_picture_without_moving();
     void missing_diagram_does_nothing();
+    void a_bank_files_diagram_outside_its_folder_is_not_read();
     void unusable_diagram_is_reported_data();
     void unusable_diagram_is_reported();
     void window_scales_its_picture_and_button();
     void moving_on_closes_the_diagram_data();
     void moving_on_closes_the_diagram();
+
+    void svg_naming_an_svg_is_refused_data();
+    void svg_naming_an_svg_is_refused();
+    void svg_stays_within_the_memory_limit_data();
+    void svg_stays_within_the_memory_limit();
+    void svg_reaches_only_files_in_its_folder_data();
+    void svg_reaches_only_files_in_its_folder();
+    void svg_in_a_large_window_is_drawn_smaller_data();
+    void svg_in_a_large_window_is_drawn_smaller();
 
 private:
     std::unique_ptr<working_folder> folder_;
@@ -229,6 +302,24 @@ void tst_diagram::missing_diagram_does_nothing() {
     QVERIFY(!p->diagram().is_loaded());
 }
 
+// The bank's names were checked when it was read; a link put in its folder
+// afterwards must not lead the diagram window out of it either.
+void tst_diagram::a_bank_files_diagram_outside_its_folder_is_not_read() {
+    QTemporaryDir bank_folder;
+    write_file(QStringLiteral("wide.png"), encoded(two_colours({80, 8}), "PNG"));
+    QVERIFY(QFile::link(QDir::current().filePath(QStringLiteral("wide.png")),
+                        bank_folder.filePath(QStringLiteral("router.png"))));
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("router.png")});
+    p->bank.content_folder = bank_folder.path();
+    modal_answerer answers;
+    open_diagram(p, 1);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text,
+             QStringLiteral("The diagram file \"router.png\" lies outside the bank's folder and is not shown."));
+    QVERIFY(!p->diagram().is_loaded());
+}
+
 void tst_diagram::unusable_diagram_is_reported_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");  // empty: nothing said
@@ -306,6 +397,171 @@ void tst_diagram::moving_on_closes_the_diagram() {
     QVERIFY(p->diagram().window().isVisible());
     click(p->quest(), button);
     QVERIFY(!p->diagram().is_loaded());
+}
+
+void tst_diagram::svg_naming_an_svg_is_refused_data() {
+    QTest::addColumn<QString>("name");  // opened; every file below is in the folder
+    QTest::addRow("an SVG naming itself") << "loop.svg";
+    QTest::addRow("two SVGs naming each other") << "ping.svg";
+    QTest::addRow("a compressed SVG naming itself") << "loop.svgz";
+    QTest::addRow("an SVG holding, as data, an SVG that names it") << "nested.svg";
+}
+
+// Qt's SVG reader drew these by reading the SVG named, which named the first
+// again, until the stack overflowed: run in a child process, so a crash is
+// reported and the runner goes on.
+void tst_diagram::svg_naming_an_svg_is_refused() {
+    QFETCH(QString, name);
+    write_file(QStringLiteral("loop.svg"), svg_of(image_of("loop.svg")));
+    write_file(QStringLiteral("ping.svg"), svg_of(image_of("pong.svg")));
+    write_file(QStringLiteral("pong.svg"), svg_of(image_of("ping.svg")));
+    write_file(QStringLiteral("loop.svgz"), gzipped(svg_of(image_of("loop.svgz"))));
+    write_file(QStringLiteral("nested.svg"),
+               svg_of(image_of(data_uri(svg_of(image_of("nested.svg")), "image/svg+xml"))));
+
+    const child_run run = run_child(QStringLiteral(MIRELTEST_DIAGRAM_CHILD), {folder_->path(), name}, 120000);
+    QVERIFY2(run.ended && !run.crashed && run.exit_code == 0, qPrintable(run.account()));
+    QCOMPARE(run.output, QStringLiteral("message: ") + refused(name) + u'\n');
+}
+
+void tst_diagram::svg_stays_within_the_memory_limit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");  // empty: shown
+    // 9 MB of comment: nothing to draw, but all of it read and unpacked.
+    const QByteArray long_comment = svg_of("<!--" + QByteArray(9 * 1024 * 1024, 'x') + "-->");
+    QTest::addRow("an SVGZ unpacking to more than 8 MB")
+        << "bomb.svgz" << gzipped(long_comment) << too_much_text(QStringLiteral("bomb.svgz"));
+    QTest::addRow("an SVG of more than 8 MB")
+        << "long.svg" << long_comment << too_much_text(QStringLiteral("long.svg"));
+    // A 3000 x 3000 picture decodes to 34.3 MB: three are 103 MB of the 96 an SVG may build.
+    const QByteArray square = data_uri(plain_png({3000, 3000}, red), "image/png");
+    QTest::addRow("pictures decoding to more than 96 MB")
+        << "three.svg" << svg_of(image_of(square) + image_of(square) + image_of(square))
+        << too_much_content(QStringLiteral("three.svg"));
+    QTest::addRow("pictures decoding to less: shown")
+        << "two.svg" << svg_of(image_of(square) + image_of(square)) << QString();
+    QTest::addRow("a picture named, decoding to more than 96 MB")
+        << "photo.svg" << svg_of(image_of("photo.png")) << too_much_content(QStringLiteral("photo.svg"));
+    QByteArray many;
+    for (int i = 0; i < 13000; ++i) many += "<rect x='1' y='1' width='1' height='1'/>";
+    QTest::addRow("13,000 elements") << "many.svg" << svg_of(many) << too_much_content(QStringLiteral("many.svg"));
+}
+
+void tst_diagram::svg_stays_within_the_memory_limit() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QVERIFY(!bytes.isEmpty());
+    write_file(name, bytes);
+    // 6000 x 5000: 114 MB decoded, within the limit of a picture of its own.
+    if (name == QLatin1String("photo.svg")) write_file(QStringLiteral("photo.png"), plain_png({6000, 5000}, blue));
+    test_program p;
+    start_with_diagrams(p, {name});
+    modal_answerer answers;
+    open_diagram(p, 1);
+    if (message.isEmpty()) {
+        QCOMPARE(answers.count(), 0);
+        QVERIFY(p->diagram().window().isVisible());
+        QCOMPARE(::corners(*picture_area(p)), (QList<QColor>{red, red, red, red}));
+    } else {
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, message);
+        QVERIFY(!p->diagram().is_loaded());
+    }
+}
+
+void tst_diagram::svg_reaches_only_files_in_its_folder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");        // empty: shown
+    QTest::addColumn<QList<QColor>>("corners");  // when shown
+    const QList<QColor> left_right{red, blue, red, blue};
+    const QList<QColor> all_white{Qt::white, Qt::white, Qt::white, Qt::white};
+    QTest::addRow("a picture beside it") << "beside.svg" << svg_of(image_of("wide.png")) << QString() << left_right;
+    QTest::addRow("a picture in a folder below")
+        << "below.svg" << svg_of(image_of("pictures/wide.png")) << QString() << left_right;
+    QTest::addRow("a picture that is missing is left out")
+        << "gone.svg" << svg_of("<rect width='200' height='100' fill='white'/>" + image_of("gone.png")) << QString()
+        << all_white;
+    QTest::addRow("up and out") << "up.svg" << svg_of(image_of("../outside.png"))
+                                << outside(QStringLiteral("up.svg"), QStringLiteral("../outside.png"))
+                                << QList<QColor>();
+    QTest::addRow("an absolute name") << "environ.svg" << svg_of(image_of("/proc/self/environ"))
+                                      << outside(QStringLiteral("environ.svg"), QStringLiteral("/proc/self/environ"))
+                                      << QList<QColor>();
+    QTest::addRow("a link leading out") << "link.svg" << svg_of(image_of("pictures/elsewhere.png"))
+                                        << outside(QStringLiteral("link.svg"), QStringLiteral("pictures/elsewhere.png"))
+                                        << QList<QColor>();
+    // Qt read a style sheet of any name from the working folder; unstyled,
+    // the drawing is black.
+    QTest::addRow("a style sheet instruction is not followed")
+        << "styled.svg"
+        << "<?xml-stylesheet type=\"text/css\" href=\"green.css\"?>" + svg_of("<rect width='200' height='100'/>")
+        << QString() << QList<QColor>{Qt::black, Qt::black, Qt::black, Qt::black};
+}
+
+void tst_diagram::svg_reaches_only_files_in_its_folder() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(QList<QColor>, corners);
+    // The working folder holds the diagrams; "outside.png" lies beside it.
+    QTemporaryDir elsewhere;
+    const QByteArray wide = encoded(two_colours({80, 8}), "PNG");
+    write_file(elsewhere.filePath(QStringLiteral("outside.png")), wide);
+    QVERIFY(QDir().mkdir(QStringLiteral("drawings")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("drawings")));
+    write_file(QStringLiteral("../outside.png"), wide);
+    write_file(QStringLiteral("wide.png"), wide);
+    QVERIFY(QDir().mkdir(QStringLiteral("pictures")));
+    write_file(QStringLiteral("pictures/wide.png"), wide);
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("outside.png")), QStringLiteral("pictures/elsewhere.png")));
+    write_file(QStringLiteral("green.css"), "rect { fill: #00ff00; }\n");
+    write_file(name, bytes);
+
+    test_program p;
+    start_with_diagrams(p, {name});
+    modal_answerer answers;
+    open_diagram(p, 1);
+    if (message.isEmpty()) {
+        QCOMPARE(answers.count(), 0);
+        QCOMPARE(::corners(*picture_area(p)), corners);
+    } else {
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, message);
+        QVERIFY(!p->diagram().is_loaded());
+    }
+}
+
+void tst_diagram::svg_in_a_large_window_is_drawn_smaller_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addRow("as designed") << QSize(582, 373);
+    QTest::addRow("4200 x 2400") << QSize(4200, 2400);
+    QTest::addRow("6000 x 4000") << QSize(6000, 4000);
+}
+
+// Drawn at twice the picture area to stay sharp, a small SVG in a large
+// window was refused for the size of the drawing. It is drawn smaller
+// instead, within the limit, in the proportions of the area.
+void tst_diagram::svg_in_a_large_window_is_drawn_smaller() {
+    QFETCH(QSize, window);
+    write_file(QStringLiteral("small.svg"), drawing);
+    write_file(QStringLiteral("wide.png"), encoded(two_colours({80, 8}), "PNG"));
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("wide.png"), QStringLiteral("small.svg")});
+    open_diagram(p, 1);
+    p->diagram().window().resize(window);
+    modal_answerer answers;
+    open_diagram(p, 2);
+    QCOMPARE(answers.count(), 0);
+    const QSize area = picture_area(p)->size();
+    const QSize drawn = picture_area(p)->picture().size();
+    QVERIFY2(qint64{drawn.width()} * drawn.height() * 4 <= qint64{128} * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
+    QVERIFY(drawn.width() >= area.width() && drawn.height() >= area.height());  // still as sharp as the screen
+    QVERIFY(qAbs(double(drawn.width()) / drawn.height() - double(area.width()) / area.height()) < 0.01);
+    QCOMPARE(::corners(*picture_area(p)), (QList<QColor>{red, blue, red, blue}));
 }
 
 MIRELTEST_TEST_MAIN(tst_diagram)

@@ -68,6 +68,8 @@ private slots:
     void text_is_read_never_edited();
     void missing_exhibit_does_nothing();
     void a_bank_files_exhibits_come_from_its_folder();
+    void a_bank_files_exhibit_outside_its_folder_is_not_read_data();
+    void a_bank_files_exhibit_outside_its_folder_is_not_read();
     void unusable_exhibit_is_reported_data();
     void unusable_exhibit_is_reported();
     void window_scales_its_text_and_button();
@@ -255,6 +257,32 @@ void tst_exhibit::a_bank_files_exhibits_come_from_its_folder() {
     p->bank.content_folder = bank_folder.path();
     open_exhibit(p, 1);
     QCOMPARE(shown_text(p), QStringLiteral("VLAN 10 users\n"));
+}
+
+void tst_exhibit::a_bank_files_exhibit_outside_its_folder_is_not_read_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addRow("a link to a file elsewhere") << "show-vlan.txt";
+    QTest::addRow("a file in a folder that is a link elsewhere") << "exhibits/show-vlan.txt";
+}
+
+// The bank's names were checked when it was read; a link put in its folder
+// afterwards must not lead the exhibit window out of it either.
+void tst_exhibit::a_bank_files_exhibit_outside_its_folder_is_not_read() {
+    QFETCH(QString, name);
+    QTemporaryDir bank_folder;
+    test_program p;
+    start_with_exhibits(p, {name});
+    p->bank.content_folder = bank_folder.path();
+    write_file(QStringLiteral("show-vlan.txt"), "a file of the user's own\r\n");
+    QVERIFY(QFile::link(QDir::current().filePath(QStringLiteral("show-vlan.txt")),
+                        bank_folder.filePath(QStringLiteral("show-vlan.txt"))));
+    QVERIFY(QFile::link(QDir::currentPath(), bank_folder.filePath(QStringLiteral("exhibits"))));
+    modal_answerer answers;
+    open_exhibit(p, 1);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text,
+             QStringLiteral("The exhibit file \"%1\" lies outside the bank's folder and is not shown.").arg(name));
+    QVERIFY(!p->exhibit().is_loaded());
 }
 
 void tst_exhibit::unusable_exhibit_is_reported_data() {
