@@ -63,7 +63,7 @@ QString exhibit_problem_text(exhibit_outcome outcome, const QString& name) {
         case exhibit_outcome::too_large:
             // One arg() call, so a "%2" in the file's name stays as it is.
             return QStringLiteral("The exhibit file \"%1\" is larger than %2 MB and is not shown.")
-                .arg(name, QString::number(exhibit_size_limit / (1024 * 1024)));
+                .arg(name, QString::number(exhibit_size_limit / (qint64{1024} * 1024)));
         case exhibit_outcome::outside:
             return QStringLiteral("The exhibit file \"%1\" lies outside the bank's folder and is not shown.").arg(name);
         case exhibit_outcome::read:

@@ -14,7 +14,7 @@ namespace mireltest {
 // some 13,000 lines of 80 characters. Anything larger is no exhibit anyone
 // meant to read, and laying it out in a text box would hold the question
 // screen up for seconds.
-inline constexpr qint64 exhibit_size_limit = 1024 * 1024;
+inline constexpr qint64 exhibit_size_limit = qint64{1024} * 1024;
 
 // The longest run without a blank that the text box wraps at word
 // boundaries. A longer run (a base64 blob, a file that is not text) is
