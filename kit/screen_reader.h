@@ -23,8 +23,8 @@ void give_windows_their_role();
 // Shows `shown` in a figure's label and names it "<caption> <value>", the
 // value being `spoken` where words read better than the figures (" 3/ 4" is
 // heard as "3 of 4 right"), else `shown` without its padding; with no value,
-// the caption alone. A screen reader
-// following the label is told of the new name.
+// the caption alone. A screen reader following the label is told of the new
+// name.
 void show_figure(QLabel& figure, const QString& caption, const QString& shown, const QString& spoken = {});
 
 }  // namespace mireltest
