@@ -28,37 +28,48 @@ void refuse_start(const QString& message, const QStringList& details) {
     show_message(nullptr, message);
 }
 
-const QString help_hint = QStringLiteral("\nmireltest --help lists the options.");
+const QString help_hint = QStringLiteral("mireltest --help lists the options.");
 
-}  // namespace
+using refusal = std::function<void(const QString& message, const QStringList& details)>;
 
-int run_program(const QStringList& arguments, const std::function<program_services()>& make_services) {
+// What comes before any screen, with a display or without: the command line
+// answered, a bank file read and checked. Either an exit status, or the
+// bank to run on (none for the compiled bank).
+struct start_decision {
+    std::optional<int> exit_status;
+    std::optional<bank_file> own_bank;
+};
+
+start_decision decide_start(const QStringList& arguments, const refusal& refuse) {
     const command_line asked = read_command_line(arguments);
     switch (asked.what) {
         case command_line::request::print:
             std::fputs(qPrintable(asked.text), stdout);
-            return exit_status::ok;
+            return {exit_status::ok, {}};
         case command_line::request::refuse:
-            refuse_start(asked.text + help_hint, {asked.text});
-            return exit_status::command_line_refused;
+            refuse(asked.text + u'\n' + help_hint, {asked.text, help_hint});
+            return {exit_status::command_line_refused, {}};
         case command_line::request::run:
             break;
     }
-
-    std::optional<bank_file> own_bank;
-    if (!asked.bank_file.isEmpty()) {
-        bank_file_reading reading = read_bank_file(asked.bank_file);
-        if (!reading.bank) {
-            refuse_start(QStringLiteral("This question bank cannot be used.\n") + reading.faults.constFirst(),
-                         reading.faults);
-            return exit_status::bank_refused;
-        }
-        own_bank = std::move(reading.bank);
+    if (asked.bank_file.isEmpty()) return {};
+    bank_file_reading reading = read_bank_file(asked.bank_file);
+    if (!reading.bank) {
+        refuse(QStringLiteral("This question bank cannot be used.\n") + reading.faults.constFirst(), reading.faults);
+        return {exit_status::bank_refused, {}};
     }
+    return {std::nullopt, std::move(reading.bank)};
+}
+
+}  // namespace
+
+int run_program(const QStringList& arguments, const std::function<program_services()>& make_services) {
+    start_decision decided = decide_start(arguments, refuse_start);
+    if (decided.exit_status) return *decided.exit_status;
 
     int status = exit_status::ok;
     {
-        program p(make_services(), std::move(own_bank));
+        program p(make_services(), std::move(decided.own_bank));
         p.start();
         if (!p.has_ended()) status = QApplication::exec();
         // Windows of unloaded screens go with the posted deletions.
@@ -68,25 +79,9 @@ int run_program(const QStringList& arguments, const std::function<program_servic
 }
 
 int run_without_display(const QStringList& arguments) {
-    const command_line asked = read_command_line(arguments);
-    switch (asked.what) {
-        case command_line::request::print:
-            std::fputs(qPrintable(asked.text), stdout);
-            return exit_status::ok;
-        case command_line::request::refuse:
-            print_faults({asked.text});
-            std::fputs(qPrintable(help_hint.mid(1) + u'\n'), stderr);
-            return exit_status::command_line_refused;
-        case command_line::request::run:
-            break;
-    }
-    if (!asked.bank_file.isEmpty()) {
-        const bank_file_reading reading = read_bank_file(asked.bank_file);
-        if (!reading.bank) {
-            print_faults(reading.faults);
-            return exit_status::bank_refused;
-        }
-    }
+    const start_decision decided =
+        decide_start(arguments, [](const QString&, const QStringList& details) { print_faults(details); });
+    if (decided.exit_status) return *decided.exit_status;
     print_faults({QStringLiteral("no display to show the quiz on: neither DISPLAY nor WAYLAND_DISPLAY is set")});
     return exit_status::no_display;
 }
