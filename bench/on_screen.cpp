@@ -7,6 +7,7 @@
 // window also waits for its surface to be configured. "Painted" is when the
 // first paint pass after the click is over, its frame handed to the display
 // server. Prints one line for each, as quiz_run does.
+#include "median_and_worst.h"
 #include "shell/application_setup.h"
 #include "support/run_driver.h"
 
@@ -103,17 +104,9 @@ timings drive() {
     return t;
 }
 
-void report(const char* what, std::vector<double> values) {
-    if (values.empty()) {
-        std::printf("%s: 0 times\n", what);
-        return;
-    }
-    std::sort(values.begin(), values.end());
-    std::printf("%s: %zu times, median %.0f us, worst %.0f us\n", what, values.size(), values[values.size() / 2],
-                values.back());
-}
-
 }  // namespace
+
+using mireltest::bench::report;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

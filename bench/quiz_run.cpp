@@ -5,6 +5,7 @@
 // of a resize (lay out, paint), and the time of the last NEXT, which ends the
 // run and shows the results screen. Under callgrind, collect only drive_whole_run
 // to count the run's instructions.
+#include "median_and_worst.h"
 #include "shell/application_setup.h"
 #include "support/run_driver.h"
 
@@ -57,13 +58,9 @@ __attribute__((noinline)) timings drive_whole_run() {
     return t;
 }
 
-void report(const char* what, std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::printf("%s: %zu times, median %.0f us, worst %.0f us\n", what, values.size(), values[values.size() / 2],
-                values.back());
-}
-
 }  // namespace
+
+using mireltest::bench::report;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

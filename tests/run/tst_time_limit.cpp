@@ -18,12 +18,6 @@ QString caption_with(const QString& minutes) {
     return quest_screen::caption + QStringLiteral("       Time Left:") + minutes + QStringLiteral(" min.");
 }
 
-// The clock moves to `seconds` after the start, and Timer1 ticks once.
-void tick_at(test_program& p, int seconds) {
-    p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
-    p->quest().on_Timer1_tick();
-}
-
 }  // namespace
 
 class tst_time_limit : public QObject {
@@ -157,16 +151,9 @@ void tst_time_limit::limit_of_600_minutes_is_kept() {
 void tst_time_limit::time_running_out_behind_the_answer_window() {
     test_program p;
     start_run(p, {.quiz = 1, .answer_when_wrong = true, .timed = true, .minutes = QStringLiteral("1")});
-    QStringList seen;
     // While the answer window of a wrong answer is open, the limit passes
     // and its message comes up over it.
-    modal_answerer answers([&](QWidget& w) {
-        seen << w.windowTitle();
-        modal_answerer over_it;
-        tick_at(p, 61);
-        if (over_it.count() == 1) seen << over_it.last().text;
-    });
-    click(p->quest(), QStringLiteral("NextButton"));
+    const QStringList seen = next_while_the_limit_passes(p);
     QCOMPARE(seen, (QStringList{"The Answer", "Time has expired"}));
     test_program::flush_deletions();
     QVERIFY(p->finalscore().window().isVisible());

@@ -33,14 +33,6 @@ const char* name_of(ending how) {
     return "";
 }
 
-// The clock moves to `seconds` after the start, and Timer1 ticks once; then
-// the event loop runs what the tick queued.
-void tick_at(test_program& p, int seconds) {
-    p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
-    p->quest().on_Timer1_tick();
-    test_program::return_to_event_loop();
-}
-
 // From the start-up screen on display: a run of quiz `quiz` whose first
 // `right` positions are answered right, ended as asked.
 void take_run(test_program& p, int quiz, int right, ending how) {
@@ -68,20 +60,11 @@ void take_run(test_program& p, int quiz, int right, ending how) {
             QCOMPARE(expired.last().text, QStringLiteral("Time has expired"));
             break;
         }
-        case ending::time_limit_behind_answer_window: {
+        case ending::time_limit_behind_answer_window:
             // A wrong answer opens the answer window; the limit passes while
             // it is open, and its message comes up over it.
-            QStringList seen;
-            modal_answerer answers([&](QWidget& w) {
-                seen << w.windowTitle();
-                modal_answerer over_it;
-                tick_at(p, 61);
-                if (over_it.count() == 1) seen << over_it.last().text;
-            });
-            click(quest, QStringLiteral("NextButton"));
-            QCOMPARE(seen, (QStringList{"The Answer", "Time has expired"}));
+            QCOMPARE(next_while_the_limit_passes(p), (QStringList{"The Answer", "Time has expired"}));
             break;
-        }
     }
     test_program::return_to_event_loop();
 }

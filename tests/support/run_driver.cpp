@@ -1,5 +1,7 @@
 #include "support/run_driver.h"
 
+#include "support/modal_answerer.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +40,24 @@ void agree_and_start(test_program& p, const run_setup& setup, const std::functio
 void click(screen& s, const QString& name) {
     QTest::mouseClick(find<QAbstractButton>(s, name), Qt::LeftButton);
     test_program::return_to_event_loop();
+}
+
+void tick_at(test_program& p, int seconds) {
+    p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
+    p->quest().on_Timer1_tick();
+    test_program::return_to_event_loop();
+}
+
+QStringList next_while_the_limit_passes(test_program& p) {
+    QStringList seen;
+    modal_answerer answers([&](QWidget& w) {
+        seen << w.windowTitle();
+        modal_answerer over_it;
+        tick_at(p, 61);
+        if (over_it.count() == 1) seen << over_it.last().text;
+    });
+    click(p->quest(), QStringLiteral("NextButton"));
+    return seen;
 }
 
 QString text_of(screen& s, const QString& name) {

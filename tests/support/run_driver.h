@@ -13,6 +13,7 @@
 #include "viewers/exhibit.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,6 +55,16 @@ QString heard_name(QWidget* widget);
 
 inline QString box(int k) { return QStringLiteral("abox(%1)").arg(k); }
 inline QString mark(int k) { return QStringLiteral("Qchoice(%1)").arg(k); }
+
+// The clock moves to `seconds` after the run's start and Timer1 ticks once;
+// then the event loop runs what the tick queued.
+void tick_at(test_program& p, int seconds);
+
+// NEXT on a question answered wrong in a timed run of one minute that shows
+// wrong answers: while the answer window is open the limit passes. Answers
+// the titles of the modal windows seen ("The Answer") and the message that
+// came up over it ("Time has expired").
+QStringList next_while_the_limit_passes(test_program& p);
 
 // Ticks exactly the letters given ("BD") on the question screen.
 void tick(test_program& p, const QString& letters);

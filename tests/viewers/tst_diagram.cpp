@@ -7,6 +7,7 @@
 #include "kit/picture_control.h"
 #include "run/quest.h"
 #include "support/child_process.h"
+#include "support/gzipped.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
@@ -24,8 +25,6 @@
 #include <QTest>
 
 #include <memory>
-
-#include <zlib.h>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -117,21 +116,6 @@ QByteArray image_of(const QByteArray& href) {
 
 QByteArray data_uri(const QByteArray& bytes, const char* type) {
     return QByteArray("data:") + type + ";base64," + bytes.toBase64();
-}
-
-// The bytes packed as a gzip file, as an .svgz is.
-QByteArray gzipped(const QByteArray& bytes) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(bytes.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    packed.resize(static_cast<qsizetype>(stream.total_out));
-    deflateEnd(&stream);
-    return done ? packed : QByteArray();
 }
 
 // A picture of one colour, as a PNG.
