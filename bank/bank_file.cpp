@@ -1,15 +1,76 @@
 #include "bank/bank_file.h"
 
+#include "bank/formats/aiken_reader.h"
+#include "bank/formats/native_json.h"
+
 #include <QFileInfo>
 
 namespace mireltest {
 
-bank_file_reading read_bank_file(const QString& path) {
+namespace {
+
+bank_draft read_draft(bank_format format, QByteArrayView bytes) {
+    switch (format) {
+        case bank_format::aiken:
+            return read_aiken(bytes);
+        case bank_format::gift:
+        case bank_format::moodle_xml:
+        case bank_format::native_json:
+            break;
+    }
+    return {};
+}
+
+QString left_out_notice(const QString& path, const std::vector<draft_unsupported>& left_out) {
+    QStringList which;
+    for (const draft_unsupported& q : left_out) which << QStringLiteral("%1 (line %2)").arg(q.kind).arg(q.place.line);
+    return QStringLiteral("%1: %2 left out, of kinds this program cannot ask: %3")
+        .arg(path,
+             left_out.size() == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(left_out.size()),
+             which.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+bank_file_reading read_bank_file(const QString& path, bank_reading_options options) {
+    bank_file_reading reading;
     bank_checker check(bank_rules::own_file_rules());
-    check.add_file(path);
+    const bank_bytes file = read_bank_bytes(path);
+    if (!file.fault.isEmpty()) {
+        reading.faults << path + QStringLiteral(": ") + file.fault;
+        return reading;
+    }
+    reading.format = format_of_bank(path, file.bytes);
+    auto pictures = std::make_shared<held_pictures>();
+    if (reading.format == bank_format::native_json) {
+        reading.native_json = file.bytes;
+        check.add_read(file.bytes, path, json_question_places(file.bytes));
+    } else {
+        const bank_draft draft = read_draft(reading.format, file.bytes);
+        for (const draft_fault& f : draft.faults) check.add_fault(located(path, f.place), f.what);
+        if (options.skip_unsupported) {
+            reading.left_out = static_cast<int>(draft.unsupported.size());
+            if (!draft.unsupported.empty()) reading.notices << left_out_notice(path, draft.unsupported);
+        } else {
+            for (const draft_unsupported& q : draft.unsupported)
+                check.add_fault(located(path, q.place),
+                                QStringLiteral("a question of the kind \"%1\", which this program cannot ask "
+                                               "(--skip-unsupported leaves such questions out)")
+                                    .arg(q.kind));
+        }
+        const native_bank native = to_native_json(draft, QFileInfo(path).completeBaseName());
+        for (const draft_fault& f : native.faults) check.add_fault(located(path, f.place), f.what);
+        check.add_read(native.json, path, native.places);
+        reading.native_json = native.json;
+        for (const held_picture& p : draft.pictures) (*pictures)[p.name] = p.bytes;
+    }
     bank_data content = check.finish();
-    if (!check.faults().isEmpty()) return {std::nullopt, check.faults()};
-    return {bank_file{std::move(content), QFileInfo(path).absolutePath()}, {}};
+    if (!check.faults().isEmpty()) {
+        reading.faults = check.faults();
+        return reading;
+    }
+    reading.bank = bank_file{std::move(content), QFileInfo(path).absolutePath(), std::move(pictures)};
+    return reading;
 }
 
 }  // namespace mireltest

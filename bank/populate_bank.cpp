@@ -18,7 +18,9 @@ const QString& text(const QString& t) { return t; }
 // copied either): the fields in the order the content lists them.
 template <typename Records>
 void fill(question_bank& bank, const QString& test_name, const QString& author_name, const Records& records,
-          std::int16_t total_questions, const QString& content_folder) {
+          std::int16_t total_questions, const QString& content_folder,
+          std::shared_ptr<const std::map<QString, QByteArray>> held_pictures) {
+    bank.held_pictures = std::move(held_pictures);
     bank.author_name = author_name;
     bank.test_name = test_name;
     bank.content_folder = content_folder;
@@ -48,13 +50,13 @@ void populate_bank(question_bank& bank) { populate_bank(bank, compiled_bank_cont
 void populate_bank(question_bank& bank, const bank_content& content) {
     // The compiled bank's exhibits and diagrams are named from the working directory.
     fill(bank, content.test_name.to_string(), content.author_name.to_string(),
-         std::span(content.records, content.record_count), content.total_questions, QString());
+         std::span(content.records, content.record_count), content.total_questions, QString(), nullptr);
 }
 
 void populate_bank(question_bank& bank, const bank_file& file) {
     const bank_data& content = file.content;
     fill(bank, content.test_name, content.author_name, content.records,
-         static_cast<std::int16_t>(content.records.size()), file.folder);
+         static_cast<std::int16_t>(content.records.size()), file.folder, file.pictures);
 }
 
 }  // namespace mireltest

@@ -5,10 +5,12 @@
 
 #include "bank/question_record.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace mireltest {
@@ -33,6 +35,10 @@ public:
     // The folder a bank file was read from, set by each fill; empty for the
     // compiled bank, whose file names are read from the working directory.
     QString content_folder;
+    // Pictures a bank file holds in itself, by the names its questions give
+    // them as diagrams; shared with what was read, never copied. None for
+    // the compiled bank.
+    std::shared_ptr<const std::map<QString, QByteArray>> held_pictures;
 
     // Gives slots 1 to 300 their own number as question_id (the loop runs past
     // the filled slots; 301 to 1000 keep 0).

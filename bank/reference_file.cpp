@@ -15,6 +15,14 @@ reference_file reference_file_for(const question_bank& bank, const QString& name
     return {path, false};
 }
 
+reference_file reference_picture_for(const question_bank& bank, const QString& name) {
+    if (bank.held_pictures && !name.isEmpty()) {
+        if (const auto held = bank.held_pictures->find(name); held != bank.held_pictures->end())
+            return {{}, false, &held->second};
+    }
+    return reference_file_for(bank, name);
+}
+
 QString reference_root(const question_bank& bank) {
     return bank.content_folder.isEmpty() ? QDir::currentPath() : bank.content_folder;
 }

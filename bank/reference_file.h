@@ -7,6 +7,7 @@
 // is checked again here, when it is opened, since links in the folder may
 // have changed since.
 
+#include <QByteArray>
 #include <QString>
 
 namespace mireltest {
@@ -14,11 +15,14 @@ namespace mireltest {
 class question_bank;
 
 struct reference_file {
-    QString path;          // where the file is read from; empty when outside
-    bool outside = false;  // a bank file's name that leads out of its folder: never read
+    QString path;                      // where the file is read from; empty when outside or held
+    bool outside = false;              // a bank file's name that leads out of its folder: never read
+    const QByteArray* held = nullptr;  // a picture the bank file holds in itself, read from memory
 };
 
 reference_file reference_file_for(const question_bank& bank, const QString& name);
+// The same for a diagram, which may also be a picture the bank file holds.
+reference_file reference_picture_for(const question_bank& bank, const QString& name);
 
 // The folder the files a diagram names must lie in: a bank file's folder, or
 // the working folder for the compiled bank.

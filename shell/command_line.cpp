@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace mireltest {
 
 command_line read_command_line(const QStringList& arguments) {
@@ -18,7 +20,19 @@ command_line read_command_line(const QStringList& arguments) {
         QStringLiteral("Take the quizzes on the questions of FILE, a JSON bank of 4 to 300 questions in the "
                        "built-in bank's form. Its exhibit and diagram files are read from FILE's folder."),
         QStringLiteral("FILE"));
-    parser.addOptions({help, version, bank});
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the bank file FILE without showing a window: print every fault as FILE:LINE: what, "
+                       "and exit with status 1; for a sound file say what it holds and exit with 0."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption convert(QStringLiteral("convert"),
+                                     QStringLiteral("Print the bank file FILE in the program's own JSON form."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption skip_unsupported(
+        QStringLiteral("skip-unsupported"),
+        QStringLiteral("With --bank, --check or --convert: leave out the questions of kinds this program cannot "
+                       "ask (numeric, matching, essay, ...) instead of refusing the file, and say how many."));
+    parser.addOptions({help, version, bank, check, convert, skip_unsupported});
 
     const auto refuse = [](const QString& why) { return command_line{command_line::request::refuse, {}, why}; };
     if (!parser.parse(arguments)) return refuse(parser.errorText());
@@ -32,10 +46,49 @@ command_line read_command_line(const QStringList& arguments) {
         return refuse(QStringLiteral("Unexpected argument '%1'; a bank file is given with --bank FILE.")
                           .arg(parser.positionalArguments().constFirst()));
     }
-    if (parser.values(bank).size() > 1) return refuse(QStringLiteral("--bank may be given only once."));
-    if (parser.isSet(bank) && parser.value(bank).isEmpty())
-        return refuse(QStringLiteral("--bank needs the name of a bank file."));
-    return {command_line::request::run, parser.value(bank), {}};
+    // One bank file, for one of the three things that can be done with it.
+    const QCommandLineOption* given = nullptr;
+    for (const QCommandLineOption* option : {&bank, &check, &convert}) {
+        if (!parser.isSet(*option)) continue;
+        const QString name = QStringLiteral("--") + option->names().constFirst();
+        if (given) {
+            return refuse(
+                QStringLiteral("--%1 and %2 cannot be given together.").arg(given->names().constFirst(), name));
+        }
+        if (parser.values(*option).size() > 1) return refuse(name + QStringLiteral(" may be given only once."));
+        if (parser.value(*option).isEmpty()) return refuse(name + QStringLiteral(" needs the name of a bank file."));
+        given = option;
+    }
+    const bool skip = parser.isSet(skip_unsupported);
+    if (skip && !given)
+        return refuse(QStringLiteral("--skip-unsupported goes with --bank, --check or --convert and a bank file."));
+    const command_line::request what = given == &check     ? command_line::request::check
+                                       : given == &convert ? command_line::request::convert
+                                                           : command_line::request::run;
+    return {what, given ? parser.value(*given) : QString(), {}, skip};
+}
+
+bool asks_for_no_window(int argc, const char* const* argv) {
+    const auto starts = [](const char* argument, const char* option) {
+        return std::strncmp(argument, option, std::strlen(option)) == 0;
+    };
+    bool no_window = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        // The word after --bank is its value, whatever it reads.
+        if (std::strcmp(a, "--bank") == 0) {
+            ++i;
+            continue;
+        }
+        // Qt's own options (-platform, -style, ...) are taken by the GUI
+        // application alone: with one of them, the program goes that way.
+        if (a[0] == '-' && a[1] != '-' && std::strcmp(a, "-h") != 0 && std::strcmp(a, "-v") != 0) return false;
+        if (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0 || std::strcmp(a, "-v") == 0 ||
+            std::strcmp(a, "--version") == 0 || std::strcmp(a, "--check") == 0 || std::strcmp(a, "--convert") == 0 ||
+            starts(a, "--check=") || starts(a, "--convert="))
+            no_window = true;
+    }
+    return no_window;
 }
 
 }  // namespace mireltest

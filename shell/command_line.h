@@ -5,6 +5,10 @@
 //
 //   mireltest                  the compiled bank
 //   mireltest --bank FILE      a bank file of the user's own
+//   mireltest --check FILE     check a bank file and say what it holds, then exit
+//   mireltest --convert FILE   print a bank file in the program's JSON form, then exit
+//   --skip-unsupported         with any of the three: leave out questions of
+//                              kinds the program cannot ask instead of refusing the file
 //   mireltest --help | -h      the options, then exit
 //   mireltest --version | -v   the name and version, then exit
 
@@ -14,13 +18,19 @@
 namespace mireltest {
 
 struct command_line {
-    enum class request { run, print, refuse };
+    enum class request { run, print, refuse, check, convert };
     request what = request::run;
-    QString bank_file;  // run: the bank file, empty for the compiled bank
-    QString text;       // print: the help or version text; refuse: what is wrong
+    QString bank_file;              // run: the bank file, empty for the compiled bank; check, convert: the file
+    QString text;                   // print: the help or version text; refuse: what is wrong
+    bool skip_unsupported = false;  // run, check, convert
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first.
 command_line read_command_line(const QStringList& arguments);
+
+// Whether the command line asks only for what needs no window (help, the
+// version, checking or converting a bank file), read from the raw arguments
+// before any application object exists.
+bool asks_for_no_window(int argc, const char* const* argv);
 
 }  // namespace mireltest

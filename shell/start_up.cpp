@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "bank/bank_file.h"
+#include "bank/bank_summary.h"
 #include "base/clock.h"
 #include "base/random_source.h"
 #include "base/settings_store.h"
@@ -40,6 +41,47 @@ struct start_decision {
     std::optional<bank_file> own_bank;
 };
 
+void print_lines(std::FILE* stream, const QStringList& lines) {
+    for (const QString& line : lines) std::fprintf(stream, "%s\n", qPrintable(line));
+}
+
+// --check: the faults as a compiler gives them, one a line on standard
+// error; or what a sound bank holds, on standard output.
+int check_bank(const command_line& asked) {
+    const bank_file_reading reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
+    print_lines(stderr, reading.notices);
+    if (!reading.bank) {
+        print_lines(stderr, reading.faults);
+        return exit_status::bank_refused;
+    }
+    std::fprintf(stdout, "%s: a %s bank of %s\n", qPrintable(asked.bank_file), qPrintable(format_name(reading.format)),
+                 qPrintable(bank_summary(reading.bank->content)));
+    return exit_status::ok;
+}
+
+// --convert: a sound bank in the program's JSON form on standard output.
+int convert_bank(const command_line& asked) {
+    const bank_file_reading reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
+    print_lines(stderr, reading.notices);
+    if (!reading.bank) {
+        print_lines(stderr, reading.faults);
+        return exit_status::bank_refused;
+    }
+    // The JSON form names its diagrams as files beside it; the pictures a
+    // file holds are not written anywhere, so their names are said.
+    if (!reading.bank->pictures->empty()) {
+        QStringList names;
+        for (const auto& [name, bytes] : *reading.bank->pictures) names << name;
+        std::fprintf(stderr,
+                     "%s: holds %zu pictures, named as diagram files in the JSON form; save them beside it under "
+                     "these names: %s\n",
+                     qPrintable(asked.bank_file), reading.bank->pictures->size(),
+                     qPrintable(names.join(QStringLiteral(", "))));
+    }
+    std::fwrite(reading.native_json.constData(), 1, static_cast<std::size_t>(reading.native_json.size()), stdout);
+    return exit_status::ok;
+}
+
 start_decision decide_start(const QStringList& arguments, const refusal& refuse) {
     const command_line asked = read_command_line(arguments);
     switch (asked.what) {
@@ -49,11 +91,16 @@ start_decision decide_start(const QStringList& arguments, const refusal& refuse)
         case command_line::request::refuse:
             refuse(asked.text + u'\n' + help_hint, {asked.text, help_hint});
             return {exit_status::command_line_refused, {}};
+        case command_line::request::check:
+            return {check_bank(asked), {}};
+        case command_line::request::convert:
+            return {convert_bank(asked), {}};
         case command_line::request::run:
             break;
     }
     if (asked.bank_file.isEmpty()) return {};
-    bank_file_reading reading = read_bank_file(asked.bank_file);
+    bank_file_reading reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
+    print_faults(reading.notices);
     if (!reading.bank) {
         refuse(QStringLiteral("This question bank cannot be used.\n") + reading.faults.constFirst(), reading.faults);
         return {exit_status::bank_refused, {}};

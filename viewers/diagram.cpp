@@ -58,10 +58,12 @@ void diagram_screen::open_diagram(const QString& name, QWidget* asking) {
         is_loaded() ? ui_.Image1->size() : twips_rect(0, 0, picture_area.width, picture_area.height).size();
     // The picture is loaded before the window opens, so a file that cannot
     // be shown leaves the screen as it was.
-    const reference_file file = reference_file_for(program_.bank, name);
+    const reference_file file = reference_picture_for(program_.bank, name);
+    const QString root = reference_root(program_.bank);
     const diagram_picture picture = file.outside
                                         ? diagram_picture{diagram_outcome::outside, {}, {}, diagram_limit::pixels, {}}
-                                        : load_diagram(file.path, reference_root(program_.bank), area * 2);
+                                    : file.held ? load_held_diagram(*file.held, root, area * 2)
+                                                : load_diagram(file.path, root, area * 2);
     if (picture.outcome == diagram_outcome::missing) return;
     if (picture.outcome != diagram_outcome::loaded) {
         show_message(asking, diagram_problem_text(picture, name));

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <functional>
 #include <vector>
 
 namespace mireltest {
@@ -65,6 +66,11 @@ named_picture read_named_picture(const QString& svg_folder, const QString& root,
     return {named_picture::found::missing, {}};
 }
 
+diagram_picture vector_from_text(QByteArray text, const QString& folder, const QString& root, QSize vector_size);
+// A picture read through `device`: a raster one decoded there, an SVG by `as_vector`.
+diagram_picture decode(QIODevice& device, const std::function<bool()>& read_failed,
+                       const std::function<diagram_picture()>& as_vector);
+
 diagram_picture load_vector(const QString& path, const QString& root, QSize vector_size) {
     bounded_bytes file = read_at_most(path, svg_text_limit);
     switch (file.outcome) {
@@ -77,14 +83,19 @@ diagram_picture load_vector(const QString& path, const QString& root, QSize vect
         case read_outcome::read:
             break;
     }
-    QByteArray text = std::move(file.bytes);
+    return vector_from_text(std::move(file.bytes), QFileInfo(path).absolutePath(), root, vector_size);
+}
+
+// An SVG's text, from a file or held in a bank file; the files it names are
+// taken relative to `folder` and must lie within `root`.
+diagram_picture vector_from_text(QByteArray text, const QString& folder, const QString& root, QSize vector_size) {
+    if (text.size() > svg_text_limit) return too_large(diagram_limit::svg_text);
     if (looks_gzipped(text)) {
         inflated_bytes unpacked = inflate_gzip(text, svg_text_limit);
         if (unpacked.outcome == inflate_outcome::too_large) return too_large(diagram_limit::svg_text);
         if (unpacked.outcome != inflate_outcome::unpacked) return outcome(diagram_outcome::not_a_picture);
         text = std::move(unpacked.bytes);
     }
-    const QString folder = QFileInfo(path).absolutePath();
     checked_svg checked = check_svg(text, [&](const QString& name) { return read_named_picture(folder, root, name); });
     switch (checked.verdict) {
         case svg_verdict::usable:
@@ -119,15 +130,31 @@ diagram_picture load_diagram(const QString& path, const QString& root, QSize vec
     char first = 0;
     if (!file.open(QIODevice::ReadOnly) || file.read(&first, 1) < 0 || !file.seek(0))
         return outcome(diagram_outcome::unreadable);
-    auto failed = [&file](QSize declared = {}) {
-        return diagram_picture{
-            file.error() != QFileDevice::NoError ? diagram_outcome::unreadable : diagram_outcome::not_a_picture,
-            {},
-            declared,
-            diagram_limit::pixels,
-            {}};
+    return decode(
+        file, [&] { return file.error() != QFileDevice::NoError; },
+        [&] { return load_vector(path, root, vector_size); });
+}
+
+diagram_picture load_held_diagram(const QByteArray& bytes, const QString& root, QSize vector_size) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return outcome(diagram_outcome::unreadable);
+    return decode(
+        buffer, [] { return false; }, [&] { return vector_from_text(bytes, root, root, vector_size); });
+}
+
+namespace {
+
+diagram_picture decode(QIODevice& device, const std::function<bool()>& read_failed,
+                       const std::function<diagram_picture()>& as_vector) {
+    auto failed = [&read_failed](QSize declared = {}) {
+        return diagram_picture{read_failed() ? diagram_outcome::unreadable : diagram_outcome::not_a_picture,
+                               {},
+                               declared,
+                               diagram_limit::pixels,
+                               {}};
     };
-    QImageReader reader(&file);
+    QImageReader reader(&device);
     // Readers that allocate through Qt refuse anything larger; the size check
     // below stops the others before they decode. (The limit is Qt's own, for
     // every reader: the pictures an SVG holds are decoded under it too.)
@@ -136,7 +163,7 @@ diagram_picture load_diagram(const QString& path, const QString& root, QSize vec
     if (format.isEmpty()) return failed();
     // Looking at the start of a file is all Qt's SVG reader has done so far;
     // it never reads an SVG from a file here.
-    if (is_vector(format)) return load_vector(path, root, vector_size);
+    if (is_vector(format)) return as_vector();
     if (holds_several_sizes(format) && reader.imageCount() > 1) go_to_best_picture(reader);
     const QSize declared = reader.size();
     if (too_large_to_decode(declared)) return {diagram_outcome::too_large, {}, declared, diagram_limit::pixels, {}};
@@ -144,6 +171,8 @@ diagram_picture load_diagram(const QString& path, const QString& root, QSize vec
     if (image.isNull()) return failed(declared);
     return {diagram_outcome::loaded, std::move(image), declared, diagram_limit::pixels, {}};
 }
+
+}  // namespace
 
 int best_picture(std::span<const picture_choice> choices) {
     int best = -1;

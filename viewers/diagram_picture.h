@@ -49,6 +49,9 @@ struct diagram_picture {
 // SVG leaves of the allocation limit; files holding several pictures (icons,
 // cursors) give their largest, in the most colours.
 diagram_picture load_diagram(const QString& path, const QString& root, QSize vector_size);
+// The same for a picture a bank file holds in itself, read from memory; the
+// files an SVG of it names are taken from `root`.
+diagram_picture load_held_diagram(const QByteArray& bytes, const QString& root, QSize vector_size);
 
 struct picture_choice {
     QSize size;

@@ -36,11 +36,19 @@ QString questions(qsizetype count) {
 }  // namespace
 
 bank_rules bank_rules::compiled() {
-    return {.last_slot = 224, .fewest_choices = 5, .typed_answers = false, .own_file = false};
+    return {.last_slot = 224,
+            .fewest_choices = 5,
+            .typed_answers = false,
+            .own_file = false,
+            .explanation_optional = false};
 }
 
 bank_rules bank_rules::own_file_rules() {
-    return {.last_slot = largest_own_bank, .fewest_choices = 1, .typed_answers = true, .own_file = true};
+    return {.last_slot = largest_own_bank,
+            .fewest_choices = 1,
+            .typed_answers = true,
+            .own_file = true,
+            .explanation_optional = true};
 }
 
 bank_checker::bank_checker(bank_rules rules) : rules_(rules) {}
@@ -59,58 +67,64 @@ void bank_checker::unreadable(const QString& name, const QString& what) {
     fault(name, what);
 }
 
-void bank_checker::add_file(const QString& path) {
-    names_ << path;
+bank_bytes read_bank_bytes(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) {
-        unreadable(path, QStringLiteral("does not exist"));
-        return;
-    }
+    if (!info.exists()) return {{}, QStringLiteral("does not exist")};
     // A FIFO, a device or a socket may never end, or never start: opening a
     // FIFO waits for a writer that never comes. Only an ordinary file has a
     // size to check and an end. (A folder fails to open and says so.)
-    if (!info.isFile() && !info.isDir()) {
-        unreadable(path, QStringLiteral("cannot be read (not an ordinary file)"));
-        return;
-    }
+    if (!info.isFile() && !info.isDir()) return {{}, QStringLiteral("cannot be read (not an ordinary file)")};
     // Refused by its size before anything is read.
     if (info.size() > largest_bank_file_bytes) {
-        unreadable(path, QStringLiteral("is %1 bytes; a bank file may have at most %2 bytes")
-                             .arg(info.size())
-                             .arg(largest_bank_file_bytes));
-        return;
+        return {{},
+                QStringLiteral("is %1 bytes; a bank file may have at most %2 bytes")
+                    .arg(info.size())
+                    .arg(largest_bank_file_bytes)};
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        unreadable(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
     // A device, or a file still being written, can give more than its size said.
-    const QByteArray json = file.read(largest_bank_file_bytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        unreadable(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    QByteArray bytes = file.read(largest_bank_file_bytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+    if (bytes.size() > largest_bank_file_bytes) {
+        return {{},
+                QStringLiteral("is more than %1 bytes; a bank file may have at most %1 bytes")
+                    .arg(largest_bank_file_bytes)};
+    }
+    return {std::move(bytes), {}};
+}
+
+void bank_checker::add_file(const QString& path) {
+    names_ << path;
+    bank_bytes file = read_bank_bytes(path);
+    if (!file.fault.isEmpty()) {
+        unreadable(path, file.fault);
         return;
     }
-    if (json.size() > largest_bank_file_bytes) {
-        unreadable(path, QStringLiteral("is more than %1 bytes; a bank file may have at most %1 bytes")
-                             .arg(largest_bank_file_bytes));
-        return;
-    }
-    folder_ = info.absolutePath();
-    check_document(json, path);
-    folder_.clear();
+    names_.removeLast();
+    add_read(file.bytes, path, json_question_places(file.bytes));
 }
 
 void bank_checker::add_document(const QByteArray& json, const QString& name) {
     names_ << name;
-    check_document(json, name);
+    check_document(json, name, json_question_places(json));
 }
 
-void bank_checker::check_document(const QByteArray& json, const QString& name) {
+void bank_checker::add_read(const QByteArray& json, const QString& path, const std::vector<source_place>& places) {
+    names_ << path;
+    folder_ = QFileInfo(path).absolutePath();
+    check_document(json, path, places);
+    folder_.clear();
+}
+
+void bank_checker::check_document(const QByteArray& json, const QString& name,
+                                  const std::vector<source_place>& places) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        unreadable(name, QStringLiteral("is not JSON (%1 at offset %2)").arg(error.errorString()).arg(error.offset));
+        unreadable(located(name, place_of_offset(json, error.offset)),
+                   QStringLiteral("is not JSON (%1)").arg(error.errorString()));
         return;
     }
     if (!doc.isObject()) {
@@ -141,33 +155,37 @@ void bank_checker::check_document(const QByteArray& json, const QString& name) {
     int place = 0;
     for (const QJsonValue entry : list) {
         ++place;
+        // Faults in this question name the line it begins on.
+        const QString at =
+            located(name, static_cast<std::size_t>(place) <= places.size() ? places[static_cast<std::size_t>(place - 1)]
+                                                                           : source_place{});
         if (!entry.isObject()) {
-            fault(name, QStringLiteral("question %1 is not an object").arg(place));
+            fault(at, QStringLiteral("question %1 is not an object").arg(place));
             continue;
         }
         const QJsonObject o = entry.toObject();
         const QJsonValue slot_value = o.value(QLatin1String("slot"));
         if (!slot_value.isDouble() || slot_value.toDouble() != slot_value.toInt()) {
-            fault(name, QStringLiteral("question %1: \"slot\" must be a whole number from 1 to %2")
-                            .arg(place)
-                            .arg(rules_.last_slot));
+            fault(at, QStringLiteral("question %1: \"slot\" must be a whole number from 1 to %2")
+                          .arg(place)
+                          .arg(rules_.last_slot));
             continue;
         }
         const int slot = slot_value.toInt();
         if (slot < 1 || slot > rules_.last_slot) {
-            fault(name,
+            fault(at,
                   QStringLiteral("question %1: slot %2 is outside 1 to %3").arg(place).arg(slot).arg(rules_.last_slot));
             continue;
         }
         if (const auto seen = name_of_slot_.find(slot); seen != name_of_slot_.end()) {
-            fault(name, seen->second == name
-                            ? QStringLiteral("slot %1 is given twice").arg(slot)
-                            : QStringLiteral("slot %1 is given twice (also in %2)").arg(slot).arg(seen->second));
+            fault(at, seen->second == name
+                          ? QStringLiteral("slot %1 is given twice").arg(slot)
+                          : QStringLiteral("slot %1 is given twice (also in %2)").arg(slot).arg(seen->second));
             continue;
         }
         // A slot given with faults counts as given: its faults say what is wrong.
         name_of_slot_[slot] = name;
-        if (std::optional<bank_record> r = question(o, slot, name + QStringLiteral(": slot ") + QString::number(slot)))
+        if (std::optional<bank_record> r = question(o, slot, at + QStringLiteral(": slot ") + QString::number(slot)))
             records_[slot] = *r;
     }
 }
@@ -228,10 +246,13 @@ std::optional<QString> bank_checker::text(const QJsonObject& o, const char* key,
 
 // A list of lines joined by CR LF: no line may be empty or hold a line break,
 // so the text has no empty line and ends without a line break.
-std::optional<QString> bank_checker::lines(const QJsonObject& o, const char* key, const QString& where) {
+std::optional<QString> bank_checker::lines(const QJsonObject& o, const char* key, const QString& where,
+                                           bool may_be_empty) {
     const QJsonValue v = o.value(QLatin1String(key));
+    if (may_be_empty && v.isArray() && v.toArray().isEmpty()) return QString();
     if (!v.isArray() || v.toArray().isEmpty()) {
-        fault(where, QStringLiteral("%1 must be a non-empty list of lines").arg(quoted(key)));
+        fault(where, may_be_empty ? QStringLiteral("%1 must be a list of lines").arg(quoted(key))
+                                  : QStringLiteral("%1 must be a non-empty list of lines").arg(quoted(key)));
         return std::nullopt;
     }
     QStringList out;
@@ -335,7 +356,7 @@ std::optional<bank_record> bank_checker::question(const QJsonObject& o, int slot
     bank_record r;
     r.slot = slot;
     r.question_text = lines(o, "question", where).value_or(QString());
-    r.explanation = lines(o, "explanation", where).value_or(QString());
+    r.explanation = lines(o, "explanation", where, rules_.explanation_optional).value_or(QString());
     r.question_type = text(o, "question_type", where).value_or(QString());
     r.clue = text(o, "clue", where).value_or(QString());
     r.answer_note = text(o, "answer_note", where).value_or(QString());

@@ -15,6 +15,8 @@
 // Each fault reads "where: what", where being the file, then "slot S" or
 // "question Q" (its place in the list) when the fault lies in one question.
 
+#include "bank/checker/source_places.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,9 @@ struct bank_rules {
     int fewest_choices = 0;      // up to six
     bool typed_answers = false;  // a typed-answer record's choices are its accepted answers, with no correct flag
     bool own_file = false;       // the questions fill slots 1 to N, N their number; "complete" means nothing
+    // A bank file's question may come without an explanation, as the banks
+    // of other formats mostly do; the compiled bank explains every answer.
+    bool explanation_optional = false;
 
     // The bank compiled into the program: slots 1 to 224 (all of them when a
     // file says "complete": true), five or six choices.
@@ -74,14 +79,31 @@ struct bank_data {
     std::vector<bank_record> records;  // ascending slots
 };
 
+// A bank file's bytes, read whole when it is an ordinary file within the
+// size limit, or what stops it from being read.
+struct bank_bytes {
+    QByteArray bytes;
+    QString fault;  // "does not exist", "cannot be read (...)", "is N bytes; ..."; empty when read
+};
+bank_bytes read_bank_bytes(const QString& path);
+
 class bank_checker {
 public:
     explicit bank_checker(bank_rules rules);
 
     // Reads a file (refused by its size before it is read) and checks it.
     void add_file(const QString& path);
-    // Checks a document already in memory; `name` stands for it in the faults.
+    // Checks a document already in memory; `name` stands for it in the faults,
+    // with the line each question begins on.
     void add_document(const QByteArray& json, const QString& name);
+    // The same for the bytes read from the bank file `path`, or made from a
+    // file of another format: `places` are where its questions begin in that
+    // file, in the list's order. The files it names are looked for in the
+    // file's folder.
+    void add_read(const QByteArray& json, const QString& path, const std::vector<source_place>& places);
+    // A fault found before the checker, by the reader of another format;
+    // `where` names the file and the place.
+    void add_fault(const QString& where, const QString& what) { fault(where, what); }
 
     // The checks that span the files: test name and author given, no slot
     // missing. Call once, after the last file; the bank is good when no fault
@@ -95,9 +117,10 @@ public:
 private:
     void fault(const QString& where, const QString& what);
     void unreadable(const QString& name, const QString& what);  // a file that is no JSON object
-    void check_document(const QByteArray& json, const QString& name);
+    void check_document(const QByteArray& json, const QString& name, const std::vector<source_place>& places);
     std::optional<QString> text(const QJsonObject& o, const char* key, const QString& where);
-    std::optional<QString> lines(const QJsonObject& o, const char* key, const QString& where);
+    std::optional<QString> lines(const QJsonObject& o, const char* key, const QString& where,
+                                 bool may_be_empty = false);
     std::optional<std::array<QString, 3>> three_texts(const QJsonObject& o, const char* key, const QString& where);
     void choices(const QJsonObject& o, bank_record& r, const QString& where);
     std::optional<bank_record> question(const QJsonObject& o, int slot, const QString& where);

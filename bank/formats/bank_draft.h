@@ -7,6 +7,8 @@
 // and the one bank checker judges that, so a fault in a question reads the
 // same whatever the format the question was written in.
 
+#include "bank/checker/source_places.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,12 +16,6 @@
 #include <vector>
 
 namespace mireltest {
-
-// Where something is in the source file, counted from 1; 0 when unknown.
-struct source_place {
-    int line = 0;
-    int column = 0;
-};
 
 enum class draft_kind {
     single_answer,  // choices, exactly one of them right

@@ -73,7 +73,7 @@ void tst_bank_checker::first_fault_is_named_data() {
     QTest::addColumn<QString>("fault");  // the first fault as reported, or how it begins
 
     // The file as a whole.
-    QTest::addRow("not JSON") << true << QByteArray("{\"test_name\": ") << "bank.json: is not JSON (";
+    QTest::addRow("not JSON") << true << QByteArray("{\"test_name\": ") << "bank.json:1:15: is not JSON (";
     QTest::addRow("JSON of another form") << true << QByteArray("[1, 2, 3]")
                                           << "bank.json: is not a question bank: a JSON object with \"test_name\", "
                                              "\"author_name\" and \"questions\" is expected";
@@ -101,18 +101,18 @@ void tst_bank_checker::first_fault_is_named_data() {
         QJsonArray list = bank.value(QStringLiteral("questions")).toArray();
         list.replace(1, 7);
         bank.insert(QStringLiteral("questions"), list);
-        QTest::addRow("question not an object") << true << json_of(bank) << "bank.json: question 2 is not an object";
+        QTest::addRow("question not an object") << true << json_of(bank) << "bank.json:1: question 2 is not an object";
         bank = sample_bank(4);
         set_question_field(bank, 1, "slot", 2.5);
         QTest::addRow("slot not a whole number")
-            << true << json_of(bank) << "bank.json: question 2: \"slot\" must be a whole number from 1 to 300";
+            << true << json_of(bank) << "bank.json:1: question 2: \"slot\" must be a whole number from 1 to 300";
         bank = sample_bank(4);
         set_question_field(bank, 3, "slot", 301);
         QTest::addRow("slot past the largest bank")
-            << true << json_of(bank) << "bank.json: question 4: slot 301 is outside 1 to 300";
+            << true << json_of(bank) << "bank.json:1: question 4: slot 301 is outside 1 to 300";
         bank = sample_bank(4);
         set_question_field(bank, 1, "slot", 1);
-        QTest::addRow("slot given twice") << true << json_of(bank) << "bank.json: slot 1 is given twice";
+        QTest::addRow("slot given twice") << true << json_of(bank) << "bank.json:1: slot 1 is given twice";
         bank = sample_bank(4);
         set_question_field(bank, 3, "slot", 5);
         QTest::addRow("gap in the slots")
@@ -122,20 +122,20 @@ void tst_bank_checker::first_fault_is_named_data() {
 
     // One question's fields.
     QTest::addRow("question not a list") << true << first_question_with("question", "Which layer?")
-                                         << "bank.json: slot 1: \"question\" must be a non-empty list of lines";
+                                         << "bank.json:1: slot 1: \"question\" must be a non-empty list of lines";
     QTest::addRow("empty question line") << true << first_question_with("question", QJsonArray{"Which layer?", " "})
-                                         << "bank.json: slot 1: question line 2 is empty";
+                                         << "bank.json:1: slot 1: question line 2 is empty";
     QTest::addRow("line break inside a line") << true << first_question_with("explanation", QJsonArray{"One.\r\nTwo."})
-                                              << "bank.json: slot 1: explanation line 1 holds a line break";
+                                              << "bank.json:1: slot 1: explanation line 1 holds a line break";
     QTest::addRow("kind not a text") << true << first_question_with("question_type", 1)
-                                     << "bank.json: slot 1: \"question_type\" must be a text";
+                                     << "bank.json:1: slot 1: \"question_type\" must be a text";
     QTest::addRow("two diagram files") << true << first_question_with("diagram_files", QJsonArray{"", ""})
-                                       << "bank.json: slot 1: \"diagram_files\" must be a list of three texts";
+                                       << "bank.json:1: slot 1: \"diagram_files\" must be a list of three texts";
     QTest::addRow("million-character clue")
         << true << first_question_with("clue", QString(1000000, u'x'))
-        << "bank.json: slot 1: \"clue\" is 1000000 characters long; a text may have at most 5000";
+        << "bank.json:1: slot 1: \"clue\" is 1000000 characters long; a text may have at most 5000";
     QTest::addRow("a NUL inside a clue") << true << first_question_with("clue", QStringLiteral("show ip\u0000 route"))
-                                         << "bank.json: slot 1: \"clue\" holds a NUL character";
+                                         << "bank.json:1: slot 1: \"clue\" holds a NUL character";
     {
         QJsonObject bank = sample_bank(4);
         bank.insert(QStringLiteral("test_name"), QStringLiteral("Sample\u0000 Bank"));
@@ -144,57 +144,58 @@ void tst_bank_checker::first_fault_is_named_data() {
     }
     QTest::addRow("a diagram by an absolute name")
         << true << first_question_with("diagram_files", QJsonArray{"/proc/self/environ", "", ""})
-        << "bank.json: slot 1: diagram_files 1 \"/proc/self/environ\" is an absolute name; a bank may name only files "
+        << "bank.json:1: slot 1: diagram_files 1 \"/proc/self/environ\" is an absolute name; a bank may name only "
+           "files "
            "in its own folder and below it";
     QTest::addRow("an exhibit up and out")
         << true << first_question_with("exhibit_files", QJsonArray{"", "../keys.txt", ""})
-        << "bank.json: slot 1: exhibit_files 2 \"../keys.txt\" leads out through "
+        << "bank.json:1: slot 1: exhibit_files 2 \"../keys.txt\" leads out through "
            "\"..\"; a bank may name only files in its own folder and below it";
     QTest::addRow("an exhibit down, then up and out")
         << true << first_question_with("exhibit_files", QJsonArray{"", "", "exhibits/../../keys.txt"})
-        << "bank.json: slot 1: exhibit_files 3 \"exhibits/../../keys.txt\" leads out through \"..\"; a bank may "
+        << "bank.json:1: slot 1: exhibit_files 3 \"exhibits/../../keys.txt\" leads out through \"..\"; a bank may "
            "name only files in its own folder and below it";
     QTest::addRow("million-character choice")
         << true
         << first_question_with("choices", QJsonArray{QJsonObject{{"text", QString(1000000, u'x')}, {"correct", true}}})
-        << "bank.json: slot 1: choice 1 is 1000000 characters long; a text may have at most 5000";
+        << "bank.json:1: slot 1: choice 1 is 1000000 characters long; a text may have at most 5000";
 
     // Choices.
     QTest::addRow("seven choices") << true << first_question_with("choices", choices(7))
-                                   << "bank.json: slot 1: has 7 choices; a question needs one to six";
+                                   << "bank.json:1: slot 1: has 7 choices; a question needs one to six";
     QTest::addRow("no choices") << true << first_question_with("choices", QJsonArray{})
-                                << "bank.json: slot 1: has 0 choices; a question needs one to six";
+                                << "bank.json:1: slot 1: has 0 choices; a question needs one to six";
     QTest::addRow("empty choice") << true
                                   << first_question_with("choices",
                                                          QJsonArray{choice("Router", true), choice(" ", false)})
-                                  << "bank.json: slot 1: choice 2 is empty";
+                                  << "bank.json:1: slot 1: choice 2 is empty";
     QTest::addRow("choice without its flag")
         << true << first_question_with("choices", QJsonArray{choice("Router", QJsonValue::Undefined)})
-        << "bank.json: slot 1: choice 1 needs \"correct\": true or false";
+        << "bank.json:1: slot 1: choice 1 needs \"correct\": true or false";
     QTest::addRow("no choice correct") << true
                                        << first_question_with("choices",
                                                               QJsonArray{choice("True", false), choice("False", false)})
-                                       << "bank.json: slot 1: no choice is marked correct";
+                                       << "bank.json:1: slot 1: no choice is marked correct";
     QTest::addRow("typed answer without an answer")
         << true << typed_answer_with(QJsonArray{})
-        << "bank.json: slot 1: has 0 accepted answers; a typed-answer question needs one to six";
+        << "bank.json:1: slot 1: has 0 accepted answers; a typed-answer question needs one to six";
     QTest::addRow("typed answer with a flag of another kind")
         << true << typed_answer_with(QJsonArray{choice("22", "yes")})
-        << "bank.json: slot 1: choice 1: \"correct\" must be true or false, or left out";
+        << "bank.json:1: slot 1: choice 1: \"correct\" must be true or false, or left out";
 
     // The compiled bank keeps its own rules.
     QTest::addRow("compiled: four choices") << false << first_question_with("choices", choices(4))
-                                            << "bank.json: slot 1: has 4 choices; a question needs five or six";
+                                            << "bank.json:1: slot 1: has 4 choices; a question needs five or six";
     QJsonArray unflagged;
     for (const char* answer : {"22", "TCP 22", "ssh", "port 22", "22/tcp"})
         unflagged.append(choice(answer, QJsonValue::Undefined));
     QTest::addRow("compiled: a typed answer still needs its flags")
-        << false << typed_answer_with(unflagged) << "bank.json: slot 1: choice 1 needs \"correct\": true or false";
+        << false << typed_answer_with(unflagged) << "bank.json:1: slot 1: choice 1 needs \"correct\": true or false";
     {
         QJsonObject bank = sample_bank(4);
         set_question_field(bank, 0, "slot", 225);
         QTest::addRow("compiled: slot 225")
-            << false << json_of(bank) << "bank.json: question 1: slot 225 is outside 1 to 224";
+            << false << json_of(bank) << "bank.json:1: question 1: slot 225 is outside 1 to 224";
     }
 }
 
@@ -309,7 +310,7 @@ void tst_bank_checker::named_files_lie_in_the_bank_folder() {
         return;
     }
     QCOMPARE(reading.faults.value(0),
-             path + QStringLiteral(": slot 1: exhibit_files 1 \"%1\" ").arg(name) + fault +
+             path + QStringLiteral(":1: slot 1: exhibit_files 1 \"%1\" ").arg(name) + fault +
                  QStringLiteral("; a bank may name only files in its own folder and below it"));
     QVERIFY(!reading.bank);
 }

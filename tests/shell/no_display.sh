@@ -32,7 +32,7 @@ expect "help" 0 out "--bank <FILE>" -- --help
 expect "unknown option" 2 err "Unknown option 'frobnicate'." -- --frobnicate
 expect "a missing bank file" 1 err "$scratch/none.json: does not exist" -- --bank "$scratch/none.json"
 printf '{"test_name": ' >"$scratch/cut.json"
-expect "a faulty bank file" 1 err "$scratch/cut.json: is not JSON" -- --bank "$scratch/cut.json"
+expect "a faulty bank file" 1 err "$scratch/cut.json:1:15: is not JSON" -- --bank "$scratch/cut.json"
 expect "a sound bank file" 3 err "no display" -- --bank "$source_dir/examples/networking-basics/bank.json"
 expect "the quiz itself" 3 err "no display" --
 

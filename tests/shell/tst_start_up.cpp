@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,20 @@ void tst_start_up::command_line_is_read_data() {
         << QStringList{"mireltest", "--bank", ""} << int(request::refuse) << "--bank needs the name of a bank file.";
     QTest::addRow("--bank twice") << QStringList{"mireltest", "--bank", "a.json", "--bank", "b.json"}
                                   << int(request::refuse) << "--bank may be given only once.";
+    QTest::addRow("check") << QStringList{"mireltest", "--check", "week 1.gift"} << int(request::check)
+                           << "week 1.gift";
+    QTest::addRow("convert, leaving out what cannot be asked")
+        << QStringList{"mireltest", "--skip-unsupported", "--convert=export.xml"} << int(request::convert)
+        << "export.xml";
+    QTest::addRow("a bank file, leaving out what cannot be asked")
+        << QStringList{"mireltest", "--bank", "export.xml", "--skip-unsupported"} << int(request::run) << "export.xml";
+    QTest::addRow("check and run at once") << QStringList{"mireltest", "--bank", "a.json", "--check", "a.json"}
+                                           << int(request::refuse) << "--bank and --check cannot be given together.";
+    QTest::addRow("check twice") << QStringList{"mireltest", "--check", "a.txt", "--check", "b.txt"}
+                                 << int(request::refuse) << "--check may be given only once.";
+    QTest::addRow("leaving out, but from no file")
+        << QStringList{"mireltest", "--skip-unsupported"} << int(request::refuse)
+        << "--skip-unsupported goes with --bank, --check or --convert and a bank file.";
 }
 
 void tst_start_up::command_line_is_read() {
@@ -92,7 +107,10 @@ void tst_start_up::command_line_is_read() {
     QCOMPARE(int(asked.what), what);
     switch (asked.what) {
         case command_line::request::run:
+        case command_line::request::check:
+        case command_line::request::convert:
             QCOMPARE(asked.bank_file, detail);
+            QCOMPARE(asked.skip_unsupported, arguments.contains(QStringLiteral("--skip-unsupported")));
             break;
         case command_line::request::print:
             QVERIFY2(asked.text.contains(detail), qPrintable(asked.text));
@@ -174,9 +192,11 @@ void tst_start_up::a_faulty_bank_file_is_refused() {
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().window, QStringLiteral("message"));
     QCOMPARE(answers.last().title, QStringLiteral("mireltest"));
+    // The line the fault lies on, when it lies in one place, is not this table's concern.
     const QString expected =
         QStringLiteral("This question bank cannot be used.\n") + path + QStringLiteral(": ") + fault;
-    const QString& shown = answers.last().text;
+    QString shown = answers.last().text;
+    shown.replace(QRegularExpression(QStringLiteral("(?<=\\.json):\\d+(:\\d+)?: ")), QStringLiteral(": "));
     QVERIFY2(shown == expected || (fault.endsWith(u'(') && shown.startsWith(expected)), qPrintable(shown));
     // No program was made: no screen, no settings store, no settings file.
     QCOMPARE(services_made, 0);

@@ -1,0 +1,53 @@
+#include "bank/bank_summary.h"
+
+#include "bank/question_kind.h"
+#include "bank/question_record.h"
+
+#include <QStringList>
+
+namespace mireltest {
+
+namespace {
+
+QString counted(qsizetype n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+bool is_true_false(const bank_record& r) {
+    int given = 0;
+    for (const QString& c : r.choice_text) given += is_blank(c) ? 0 : 1;
+    return given == 2 && r.choice_text[0].trimmed() == QLatin1String("True") &&
+           r.choice_text[1].trimmed() == QLatin1String("False");
+}
+
+}  // namespace
+
+QString bank_summary(const bank_data& bank) {
+    int one = 0, multiple = 0, true_false = 0, typed = 0;
+    for (const bank_record& r : bank.records) {
+        int correct = 0;
+        for (const std::int16_t c : r.choice_correct) correct += c == 1 ? 1 : 0;
+        if (is_typed_answer(r.question_type))
+            ++typed;
+        else if (is_true_false(r))
+            ++true_false;
+        else if (correct > 1)
+            ++multiple;
+        else
+            ++one;
+    }
+    QStringList kinds;
+    if (one) kinds << QStringLiteral("%1 one-answer").arg(one);
+    if (multiple) kinds << QStringLiteral("%1 multiple-answer").arg(multiple);
+    if (true_false) kinds << QStringLiteral("%1 true/false").arg(true_false);
+    if (typed) kinds << QStringLiteral("%1 typed-answer").arg(typed);
+    const qsizetype total = std::ssize(bank.records);
+    const qsizetype per_quiz = total / 4;
+    QString text = counted(total, "question", "questions") + QStringLiteral(": ") + kinds.join(QStringLiteral(", ")) +
+                   QStringLiteral("; four quizzes of ") + counted(per_quiz, "question", "questions");
+    if (total % 4 == 1) text += QStringLiteral(" (the last question is never asked)");
+    if (total % 4 > 1) text += QStringLiteral(" (the last %1 questions are never asked)").arg(total % 4);
+    return text;
+}
+
+}  // namespace mireltest

@@ -1,0 +1,99 @@
+#include "bank/formats/aiken_reader.h"
+
+#include "bank/checker/bank_checker.h"
+#include "bank/formats/source_text.h"
+
+#include <QRegularExpression>
+
+namespace mireltest {
+
+namespace {
+
+// Made when a file is read, not at every start of the program.
+const QRegularExpression& choice_line() {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([A-Z])[.)]\\s+(.*)$"));
+    return pattern;
+}
+const QRegularExpression& answer_line() {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*ANSWER\\s*:\\s*(.*?)\\s*$"));
+    return pattern;
+}
+
+struct question_being_read {
+    draft_question question;
+    bool open = false;
+};
+
+}  // namespace
+
+bank_draft read_aiken(QByteArrayView bytes) {
+    bank_draft draft;
+    const source_text text = read_source_text(bytes);
+    if (text.fault) draft.faults.push_back({*text.fault, QStringLiteral("is not UTF-8 text")});
+
+    question_being_read now;
+    auto drop_unfinished = [&] {
+        if (!now.open) return;
+        draft.faults.push_back({now.question.place, QStringLiteral("the question has no ANSWER line")});
+        now = {};
+    };
+
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        const QString& s = text.lines[i];
+        if (s.trimmed().isEmpty()) continue;
+        // A bank is at most so many questions; the checker says so, and
+        // nothing more is built.
+        if (std::ssize(draft.questions) > largest_own_bank) break;
+
+        if (const QRegularExpressionMatch answer = answer_line().match(s); answer.hasMatch()) {
+            if (!now.open || now.question.choices.empty()) {
+                draft.faults.push_back({{line, 1}, QStringLiteral("an ANSWER line with no choices before it")});
+                now = {};
+                continue;
+            }
+            const QString letter = answer.captured(1);
+            const qsizetype index = letter.size() == 1 ? letter[0].unicode() - u'A' : -1;
+            if (index < 0 || index >= std::ssize(now.question.choices)) {
+                draft.faults.push_back(
+                    {{line, static_cast<int>(answer.capturedStart(1) + 1)},
+                     QStringLiteral("ANSWER \"%1\" is not the letter of one of the question's %2 choices")
+                         .arg(letter)
+                         .arg(now.question.choices.size())});
+                now = {};
+                continue;
+            }
+            now.question.choices[static_cast<std::size_t>(index)].correct = true;
+            draft.questions.push_back(std::move(now.question));
+            now = {};
+            continue;
+        }
+
+        const QRegularExpressionMatch choice = choice_line().match(s);
+        if (choice.hasMatch() && now.open && !now.question.question_lines.isEmpty()) {
+            const QChar expected = QChar(u'A' + static_cast<char16_t>(now.question.choices.size()));
+            if (choice.captured(1).at(0) != expected) {
+                draft.faults.push_back({{line, static_cast<int>(choice.capturedStart(1) + 1)},
+                                        QStringLiteral("choice \"%1\" where choice \"%2\" was expected")
+                                            .arg(choice.captured(1), expected)});
+            }
+            now.question.choices.push_back({choice.captured(2), false, {}});
+            continue;
+        }
+        if (now.open && !now.question.choices.empty()) {
+            // Text after the choices that is neither a choice nor the answer:
+            // the ANSWER line is missing, and this begins the next question.
+            drop_unfinished();
+        }
+        if (!now.open) {
+            now.open = true;
+            now.question.place = {line, 1};
+            now.question.kind = draft_kind::single_answer;
+        }
+        now.question.question_lines << s;
+    }
+    drop_unfinished();
+    return draft;
+}
+
+}  // namespace mireltest

@@ -1,0 +1,54 @@
+#include "bank/formats/bank_format.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace mireltest {
+
+namespace {
+
+// The first character that is not a blank or a byte order mark.
+char first_sign(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    for (const char c : bytes)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return c;
+    return 0;
+}
+
+// An Aiken file's questions end with "ANSWER: X" lines; a GIFT file has none.
+bool has_aiken_answer(QByteArrayView bytes) {
+    static const QRegularExpression answer(QStringLiteral("^\\s*ANSWER\\s*:\\s*[A-Z]\\s*$"),
+                                           QRegularExpression::MultilineOption);
+    return QString::fromUtf8(bytes).contains(answer);
+}
+
+}  // namespace
+
+bank_format format_of_bank(const QString& path, QByteArrayView bytes) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("json")) return bank_format::native_json;
+    if (extension == QLatin1String("xml")) return bank_format::moodle_xml;
+    if (extension == QLatin1String("gift")) return bank_format::gift;
+    if (extension != QLatin1String("txt")) {
+        const char first = first_sign(bytes);
+        if (first == '{' || first == '[') return bank_format::native_json;
+        if (first == '<') return bank_format::moodle_xml;
+    }
+    return has_aiken_answer(bytes) ? bank_format::aiken : bank_format::gift;
+}
+
+QString format_name(bank_format format) {
+    switch (format) {
+        case bank_format::native_json:
+            return QStringLiteral("JSON");
+        case bank_format::aiken:
+            return QStringLiteral("Aiken");
+        case bank_format::gift:
+            return QStringLiteral("GIFT");
+        case bank_format::moodle_xml:
+            return QStringLiteral("Moodle XML");
+    }
+    return {};
+}
+
+}  // namespace mireltest
