@@ -85,7 +85,7 @@ native_bank to_native_json(const bank_draft& draft, const QString& fallback_name
     int slot = 0;
     for (const draft_question& q : draft.questions) {
         ++slot;
-        out.places.push_back(q.place);
+        out.places.push_back({q.place.line, 0});  // a question is named by its line
         QStringList question = readable_lines(q.question_lines);
         int correct = 0;
         for (const draft_choice& c : q.choices) correct += c.correct ? 1 : 0;

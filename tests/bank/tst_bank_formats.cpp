@@ -1,0 +1,284 @@
+// Reading bank files of the formats other than the program's own into the
+// one bank: where each format's questions begin, which format a file is in,
+// the Aiken reader, the JSON form a read file takes, and the line every fault
+// of a read file is named by.
+#include "bank/bank_file.h"
+#include "bank/bank_summary.h"
+#include "bank/formats/aiken_reader.h"
+#include "bank/formats/native_json.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace mireltest;
+
+namespace {
+
+const QString fixtures = QStringLiteral(MIRELTEST_FIXTURES);
+
+QString places_text(const std::vector<source_place>& places) {
+    QStringList out;
+    for (const source_place& p : places) out << QStringLiteral("%1:%2").arg(p.line).arg(p.column);
+    return out.join(u' ');
+}
+
+QString faults_text(const bank_draft& draft) {
+    QStringList out;
+    for (const draft_fault& f : draft.faults) out << located(QStringLiteral("f"), f.place) + u' ' + f.what;
+    return out.join(u'|');
+}
+
+QString write_file(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+}  // namespace
+
+class tst_bank_formats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void questions_of_a_json_bank_are_found_by_line_data();
+    void questions_of_a_json_bank_are_found_by_line();
+    void an_offset_is_a_line_and_a_column();
+    void the_format_is_known_by_name_or_content_data();
+    void the_format_is_known_by_name_or_content();
+    void aiken_questions_are_read();
+    void aiken_faults_are_named_by_line_data();
+    void aiken_faults_are_named_by_line();
+    void a_multiple_answer_question_says_how_many_to_choose_data();
+    void a_multiple_answer_question_says_how_many_to_choose();
+    void a_read_file_is_judged_by_the_one_checker_at_its_lines();
+    void a_converted_bank_reads_back_as_the_same_bank();
+    void a_bank_is_summed_up_data();
+    void a_bank_is_summed_up();
+};
+
+void tst_bank_formats::questions_of_a_json_bank_are_found_by_line_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("places");
+    QTest::addRow("one line") << QByteArray(R"({"questions": [{"slot": 1}, {"slot": 2}]})") << "1:0 1:0";
+    QTest::addRow("indented") << QByteArray(
+                                     "{\n \"test_name\": \"T\",\n \"questions\": [\n  {\n   \"slot\": 1\n  },\n"
+                                     "  {\"slot\": 2}\n ]\n}\n")
+                              << "4:0 7:0";
+    // Brackets and the key's name inside strings are text, not structure.
+    QTest::addRow("brackets in texts") << QByteArray(
+                                              "{\"test_name\": \"questions [{\",\n\"questions\":\n[\n"
+                                              "{\"question\": [\"a \\\"]\\\" b\", \"}\"]},\n\n{}]}")
+                                       << "4:0 6:0";
+    QTest::addRow("a list inside a question is not a question")
+        << QByteArray("{\"questions\": [{\"choices\": [{}, {}]},\n{}]}") << "1:0 2:0";
+    QTest::addRow("no questions list") << QByteArray(R"({"test_name": "questions", "items": [{}]})") << "";
+    QTest::addRow("not JSON at all") << QByteArray("questions: [1, 2]") << "";
+}
+
+void tst_bank_formats::questions_of_a_json_bank_are_found_by_line() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, places);
+    QCOMPARE(places_text(json_question_places(json)), places);
+}
+
+void tst_bank_formats::an_offset_is_a_line_and_a_column() {
+    // "é" is two bytes and one character.
+    const QByteArray text =
+        "ab\nc\xC3\xA9"
+        "d\n";
+    QCOMPARE(places_text({place_of_offset(text, 0)}), QStringLiteral("1:1"));
+    QCOMPARE(places_text({place_of_offset(text, 3)}), QStringLiteral("2:1"));
+    QCOMPARE(places_text({place_of_offset(text, 6)}), QStringLiteral("2:3"));
+    QCOMPARE(places_text({place_of_offset(text, 99)}), QStringLiteral("3:1"));
+    QCOMPARE(located(QStringLiteral("b.gift"), {}), QStringLiteral("b.gift"));
+    QCOMPARE(located(QStringLiteral("b.gift"), {7, 0}), QStringLiteral("b.gift:7"));
+    QCOMPARE(located(QStringLiteral("b.gift"), {7, 3}), QStringLiteral("b.gift:7:3"));
+}
+
+void tst_bank_formats::the_format_is_known_by_name_or_content_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("format");
+    const QByteArray aiken = "Which layer?\nA. 2\nB. 3\nANSWER: B\n";
+    const QByteArray gift = "::Q1:: Which layer? {=3 ~2}\n";
+    QTest::addRow("json by name") << "b.json" << gift << int(bank_format::native_json);
+    QTest::addRow("xml by name") << "b.xml" << aiken << int(bank_format::moodle_xml);
+    QTest::addRow("gift by name") << "b.GIFT" << aiken << int(bank_format::gift);
+    QTest::addRow("txt holding Aiken") << "b.txt" << aiken << int(bank_format::aiken);
+    QTest::addRow("txt holding GIFT") << "b.txt" << gift << int(bank_format::gift);
+    QTest::addRow("txt starting like JSON is still text") << "b.txt" << QByteArray("{=a}") << int(bank_format::gift);
+    QTest::addRow("no extension, JSON") << "bank" << QByteArray("\xEF\xBB\xBF \n{\"questions\": []}")
+                                        << int(bank_format::native_json);
+    QTest::addRow("no extension, XML") << "export" << QByteArray("<?xml version=\"1.0\"?><quiz/>")
+                                       << int(bank_format::moodle_xml);
+    QTest::addRow("no extension, Aiken") << "questions" << aiken << int(bank_format::aiken);
+    QTest::addRow("an ANSWER line inside a GIFT text")
+        << "b.txt" << QByteArray("Say ANSWER: yes {=yes}\n") << int(bank_format::gift);
+}
+
+void tst_bank_formats::the_format_is_known_by_name_or_content() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, format);
+    QCOMPARE(int(format_of_bank(name, content)), format);
+}
+
+void tst_bank_formats::aiken_questions_are_read() {
+    QFile file(fixtures + QStringLiteral("/aiken/four-questions.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const bank_draft draft = read_aiken(file.readAll());
+    QCOMPARE(faults_text(draft), QString());
+    QCOMPARE(draft.questions.size(), std::size_t{4});
+    // The byte order mark is not text; CR LF ends a line; "A)" is "A.".
+    const draft_question& first = draft.questions[0];
+    QCOMPARE(first.question_lines, QStringList{"Which protocol answers \"who has 192.0.2.7?\" on an IPv4 LAN?"});
+    QCOMPARE(first.choices.size(), std::size_t{4});
+    QCOMPARE(first.choices[1].text, QStringLiteral("ARP"));
+    QVERIFY(first.choices[1].correct && !first.choices[0].correct && !first.choices[2].correct);
+    const draft_question& second = draft.questions[1];
+    QCOMPARE(second.place.line, 8);
+    QCOMPARE(second.question_lines.size(), 2);
+    QCOMPARE(second.choices.back().text, QStringLiteral("Layer 4"));
+    // A question may follow the ANSWER line directly; "ANSWER:D" needs no blank.
+    QCOMPARE(draft.questions[2].place.line, 14);
+    QVERIFY(draft.questions[2].choices[2].correct);
+    QVERIFY(draft.questions[3].choices[3].correct);
+    for (const draft_question& q : draft.questions) QCOMPARE(int(q.kind), int(draft_kind::single_answer));
+}
+
+void tst_bank_formats::aiken_faults_are_named_by_line_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("faults");
+    QTest::addColumn<int>("questions");  // read in spite of the faults
+    QTest::addRow("no ANSWER line") << QByteArray("Which layer?\nA. 2\nB. 3\n\nWhich port?\nA. 22\nANSWER: A\n")
+                                    << "f:1:1 the question has no ANSWER line" << 1;
+    QTest::addRow("text after the choices begins the next question")
+        << QByteArray("Which layer?\nA. 2\nB. 3\nWhich port?\nA. 22\nANSWER: A\n")
+        << "f:1:1 the question has no ANSWER line" << 1;
+    QTest::addRow("no ANSWER line at the end") << QByteArray("Which port?\nA. 22\nANSWER: A\n\nWhich layer?\nA. 2\n")
+                                               << "f:5:1 the question has no ANSWER line" << 1;
+    QTest::addRow("an answer that is no choice")
+        << QByteArray("Which layer?\nA. 2\nB. 3\nANSWER: C\n")
+        << "f:4:9 ANSWER \"C\" is not the letter of one of the question's 2 choices" << 0;
+    QTest::addRow("an answer of two letters")
+        << QByteArray("Which layer?\nA. 2\nB. 3\nANSWER: AB\n")
+        << "f:4:9 ANSWER \"AB\" is not the letter of one of the question's 2 choices" << 0;
+    QTest::addRow("letters out of order") << QByteArray("Which layer?\nA. 2\nC. 3\nANSWER: A\n")
+                                          << "f:3:1 choice \"C\" where choice \"B\" was expected" << 1;
+    QTest::addRow("an ANSWER line alone")
+        << QByteArray("\n\nANSWER: A\n") << "f:3:1 an ANSWER line with no choices before it" << 0;
+    QTest::addRow("not UTF-8") << QByteArray("Which layer?\nA. 2\xff\nB. 3\nANSWER: A\n") << "f:2:5 is not UTF-8 text"
+                               << 1;
+}
+
+void tst_bank_formats::aiken_faults_are_named_by_line() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, faults);
+    QFETCH(int, questions);
+    const bank_draft draft = read_aiken(text);
+    QCOMPARE(faults_text(draft), faults);
+    QCOMPARE(int(draft.questions.size()), questions);
+}
+
+void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("two") << QStringList{"Which are", "routing protocols?"} << 2
+                         << QStringList{"Which are", "routing protocols? Choose two."};
+    QTest::addRow("already said in words") << QStringList{"Which are routing protocols? (Choose three)"} << 3
+                                           << QStringList{"Which are routing protocols? (Choose three)"};
+    QTest::addRow("already said in figures") << QStringList{"Which are routing protocols? CHOOSE 2."} << 2
+                                             << QStringList{"Which are routing protocols? CHOOSE 2."};
+    QTest::addRow("another number said") << QStringList{"Choose two of these, or more."} << 3
+                                         << QStringList{"Choose two of these, or more. Choose three."};
+    QTest::addRow("one") << QStringList{"Which is a routing protocol?"} << 1
+                         << QStringList{"Which is a routing protocol? Choose one."};
+}
+
+void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, correct);
+    QFETCH(QStringList, said);
+    QCOMPARE(with_choose_count(lines, correct), said);
+}
+
+void tst_bank_formats::a_read_file_is_judged_by_the_one_checker_at_its_lines() {
+    const QString path = fixtures + QStringLiteral("/aiken/seven-choices.txt");
+    const bank_file_reading reading = read_bank_file(path);
+    QVERIFY(!reading.bank);
+    QCOMPARE(int(reading.format), int(bank_format::aiken));
+    QCOMPARE(reading.faults,
+             QStringList{path + QStringLiteral(":8: slot 2: has 7 choices; a question needs one to six")});
+
+    // The same fault in the program's JSON form reads the same, at its own line.
+    QTemporaryDir folder;
+    QByteArray seven = "Q?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nG. g\nANSWER: A\n";
+    for (int k = 0; k < 3; ++k) seven += "\nR?\nA. a\nANSWER: A\n";
+    const native_bank native = to_native_json(read_aiken(seven), QStringLiteral("t"));
+    const QString json = write_file(folder, QStringLiteral("b.json"), native.json);
+    const bank_file_reading as_json = read_bank_file(json);
+    QCOMPARE(as_json.faults.value(0), json + QStringLiteral(":5: slot 1: has 7 choices; a question needs one to six"));
+}
+
+void tst_bank_formats::a_converted_bank_reads_back_as_the_same_bank() {
+    const QString path = fixtures + QStringLiteral("/aiken/four-questions.txt");
+    const bank_file_reading reading = read_bank_file(path);
+    QVERIFY2(reading.bank, qPrintable(reading.faults.join(u'\n')));
+    QCOMPARE(reading.bank->content.test_name, QStringLiteral("four-questions"));
+    QCOMPARE(reading.bank->content.records[1].question_text,
+             QStringLiteral("On which OSI layer does a router choose the path of a packet?\r\n"
+                            "Name it by its number in the model."));
+    QCOMPARE(reading.bank->content.records[1].explanation, QString());
+
+    QTemporaryDir folder;
+    const QString json = write_file(folder, QStringLiteral("four-questions.json"), reading.native_json);
+    const bank_file_reading again = read_bank_file(json);
+    QVERIFY2(again.bank, qPrintable(again.faults.join(u'\n')));
+    QCOMPARE(int(again.format), int(bank_format::native_json));
+    QCOMPARE(again.bank->content.test_name, reading.bank->content.test_name);
+    QCOMPARE(again.bank->content.records.size(), reading.bank->content.records.size());
+    for (std::size_t i = 0; i < again.bank->content.records.size(); ++i) {
+        const bank_record& a = again.bank->content.records[i];
+        const bank_record& b = reading.bank->content.records[i];
+        QCOMPARE(a.question_text, b.question_text);
+        QCOMPARE(a.choice_text, b.choice_text);
+        QCOMPARE(a.choice_correct, b.choice_correct);
+        QCOMPARE(a.question_type, b.question_type);
+        QCOMPARE(a.explanation, b.explanation);
+    }
+}
+
+void tst_bank_formats::a_bank_is_summed_up_data() {
+    QTest::addColumn<QStringList>("kinds");  // one letter a question: o(ne), m(ultiple), t(rue/false), y(typed)
+    QTest::addColumn<QString>("summary");
+    QTest::addRow("four of one kind") << QStringList{"o", "o", "o", "o"}
+                                      << "4 questions: 4 one-answer; four quizzes of 1 question";
+    QTest::addRow("every kind, one left over")
+        << QStringList{"o", "m", "t", "y", "o"}
+        << "5 questions: 2 one-answer, 1 multiple-answer, 1 true/false, 1 typed-answer; four quizzes of 1 question "
+           "(the last question is never asked)";
+    QTest::addRow("three left over") << QStringList{"o", "o", "o", "o", "o", "o", "o"}
+                                     << "7 questions: 7 one-answer; four quizzes of 1 question (the last 3 questions "
+                                        "are never asked)";
+}
+
+void tst_bank_formats::a_bank_is_summed_up() {
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, summary);
+    bank_data bank;
+    for (const QString& k : kinds) {
+        bank_record r;
+        r.question_type = k == u'y' ? QStringLiteral("fill_in") : QStringLiteral("single_answer");
+        r.choice_text = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        if (k == u't') r.choice_text = {QStringLiteral("True"), QStringLiteral("False")};
+        r.choice_correct = {1, std::int16_t(k == u'm' ? 1 : 0), 0};
+        bank.records.push_back(r);
+    }
+    QCOMPARE(bank_summary(bank), summary);
+}
+
+QTEST_GUILESS_MAIN(tst_bank_formats)
+#include "tst_bank_formats.moc"
