@@ -163,6 +163,8 @@ private slots:
     void second_diagram_replaces_the_picture_without_moving();
     void missing_diagram_does_nothing();
     void a_bank_files_diagram_outside_its_folder_is_not_read();
+    void a_picture_the_bank_file_holds_is_shown_from_memory_data();
+    void a_picture_the_bank_file_holds_is_shown_from_memory();
     void unusable_diagram_is_reported_data();
     void unusable_diagram_is_reported();
     void window_scales_its_picture_and_button();
@@ -288,6 +290,43 @@ void tst_diagram::missing_diagram_does_nothing() {
 
 // The bank's names were checked when it was read; a link put in its folder
 // afterwards must not lead the diagram window out of it either.
+void tst_diagram::a_picture_the_bank_file_holds_is_shown_from_memory_data() {
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QList<QColor>>("corners");  // none: refused as no picture
+    QTest::addRow("PNG") << encoded(two_colours({80, 8}), "PNG") << QList<QColor>{red, blue, red, blue};
+    QTest::addRow("SVG") << drawing << QList<QColor>{red, blue, red, blue};
+    QTest::addRow("compressed SVG") << gzipped(drawing) << QList<QColor>{red, blue, red, blue};
+    QTest::addRow("no picture") << QByteArray("R1 -- R2") << QList<QColor>{};
+}
+
+// A Moodle XML bank holds its pictures: they are shown from what was read,
+// and a file of the same name in the bank's folder is not read instead.
+void tst_diagram::a_picture_the_bank_file_holds_is_shown_from_memory() {
+    QFETCH(QByteArray, held);
+    QFETCH(QList<QColor>, corners);
+    QTemporaryDir bank_folder;
+    QFile beside(bank_folder.filePath(QStringLiteral("net.png")));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.write(plain_png({20, 20}, Qt::green));
+    beside.close();
+    test_program p;
+    start_with_diagrams(p, {QStringLiteral("net.png")});
+    p->bank.content_folder = bank_folder.path();
+    p->bank.held_pictures = std::make_shared<const std::map<QString, QByteArray>>(
+        std::map<QString, QByteArray>{{QStringLiteral("net.png"), held}});
+    modal_answerer answers;
+    open_diagram(p, 1);
+    if (corners.isEmpty()) {
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, refused(QStringLiteral("net.png")));
+        QVERIFY(!p->diagram().is_loaded());
+        return;
+    }
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(p->diagram().window().isVisible());
+    QCOMPARE(::corners(*picture_area(p)), corners);
+}
+
 void tst_diagram::a_bank_files_diagram_outside_its_folder_is_not_read() {
     QTemporaryDir bank_folder;
     write_file(QStringLiteral("wide.png"), encoded(two_colours({80, 8}), "PNG"));
