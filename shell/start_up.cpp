@@ -54,7 +54,7 @@ int check_bank(const command_line& asked) {
         print_lines(stderr, reading.faults);
         return exit_status::bank_refused;
     }
-    std::fprintf(stdout, "%s: a %s bank of %s\n", qPrintable(asked.bank_file), qPrintable(format_name(reading.format)),
+    std::fprintf(stdout, "%s: %s, %s\n", qPrintable(asked.bank_file), qPrintable(format_name(reading.format)),
                  qPrintable(bank_summary(reading.bank->content)));
     return exit_status::ok;
 }

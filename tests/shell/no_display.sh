@@ -36,5 +36,25 @@ expect "a faulty bank file" 1 err "$scratch/cut.json:1:15: is not JSON" -- --ban
 expect "a sound bank file" 3 err "no display" -- --bank "$source_dir/examples/networking-basics/bank.json"
 expect "the quiz itself" 3 err "no display" --
 
+# A bank author's tools: --check and --convert, in any format.
+aiken="$source_dir/examples/aiken/ip-addressing.txt"
+expect "check a sound bank" 0 out "$aiken: Aiken, 8 questions: 8 one-answer; four quizzes of 2 questions" \
+  -- --check "$aiken"
+seven="$source_dir/tests/bank/fixtures/aiken/seven-choices.txt"
+expect "check a faulty bank" 1 err "$seven:8: slot 2: has 7 choices; a question needs one to six" -- --check "$seven"
+expect "convert" 0 out '"test_name": "ip-addressing"' -- --convert "$aiken"
+# What --convert prints is a bank the program takes as it is.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --convert "$aiken" >"$scratch/converted.json" 2>/dev/null
+expect "check what convert printed" 0 out "JSON, 8 questions" -- --check "$scratch/converted.json"
+
+# With a display named, the tools still open no window: this one does not exist.
+if DISPLAY=:4711 WAYLAND_DISPLAY= "$program" --check "$aiken" >"$scratch/out" 2>"$scratch/err"; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAIL check with an unreachable display: status $?" >&2
+  sed 's/^/  err: /' "$scratch/err" >&2
+fi
+
 echo "no display: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
