@@ -17,8 +17,9 @@ command_line read_command_line(const QStringList& arguments) {
                                      QStringLiteral("Show the program's version."));
     const QCommandLineOption bank(
         QStringLiteral("bank"),
-        QStringLiteral("Take the quizzes on the questions of FILE, a JSON bank of 4 to 300 questions in the "
-                       "built-in bank's form. Its exhibit and diagram files are read from FILE's folder."),
+        QStringLiteral("Take the quizzes on the questions of FILE, a bank of 4 to 300 questions: the built-in "
+                       "bank's JSON form, or an Aiken, GIFT or Moodle XML file. Its exhibit and diagram files are "
+                       "read from FILE's folder."),
         QStringLiteral("FILE"));
     const QCommandLineOption check(
         QStringLiteral("check"),

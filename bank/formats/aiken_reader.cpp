@@ -55,11 +55,11 @@ bank_draft read_aiken(QByteArrayView bytes) {
             const QString letter = answer.captured(1);
             const qsizetype index = letter.size() == 1 ? letter[0].unicode() - u'A' : -1;
             if (index < 0 || index >= std::ssize(now.question.choices)) {
+                const QChar last = QChar(u'A' + static_cast<char16_t>(now.question.choices.size() - 1));
                 draft.faults.push_back(
                     {{line, static_cast<int>(answer.capturedStart(1) + 1)},
-                     QStringLiteral("ANSWER \"%1\" is not the letter of one of the question's %2 choices")
-                         .arg(letter)
-                         .arg(now.question.choices.size())});
+                     QStringLiteral("ANSWER \"%1\" names none of the question's choices (%2)")
+                         .arg(letter, last == u'A' ? QStringLiteral("A") : QStringLiteral("A to ") + last)});
                 now = {};
                 continue;
             }

@@ -161,10 +161,9 @@ void tst_bank_formats::aiken_faults_are_named_by_line_data() {
                                                << "f:5:1 the question has no ANSWER line" << 1;
     QTest::addRow("an answer that is no choice")
         << QByteArray("Which layer?\nA. 2\nB. 3\nANSWER: C\n")
-        << "f:4:9 ANSWER \"C\" is not the letter of one of the question's 2 choices" << 0;
-    QTest::addRow("an answer of two letters")
-        << QByteArray("Which layer?\nA. 2\nB. 3\nANSWER: AB\n")
-        << "f:4:9 ANSWER \"AB\" is not the letter of one of the question's 2 choices" << 0;
+        << "f:4:9 ANSWER \"C\" names none of the question's choices (A to B)" << 0;
+    QTest::addRow("an answer of two letters") << QByteArray("Which layer?\nA. 2\nANSWER: AB\n")
+                                              << "f:3:9 ANSWER \"AB\" names none of the question's choices (A)" << 0;
     QTest::addRow("letters out of order") << QByteArray("Which layer?\nA. 2\nC. 3\nANSWER: A\n")
                                           << "f:3:1 choice \"C\" where choice \"B\" was expected" << 1;
     QTest::addRow("an ANSWER line alone")
