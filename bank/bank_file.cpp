@@ -1,6 +1,7 @@
 #include "bank/bank_file.h"
 
 #include "bank/formats/aiken_reader.h"
+#include "bank/formats/gift_reader.h"
 #include "bank/formats/native_json.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@ bank_draft read_draft(bank_format format, QByteArrayView bytes) {
         case bank_format::aiken:
             return read_aiken(bytes);
         case bank_format::gift:
+            return read_gift(bytes);
         case bank_format::moodle_xml:
         case bank_format::native_json:
             break;

@@ -1,0 +1,31 @@
+#pragma once
+// What a GIFT answer block {...} says: the kind of question, its choices and
+// the general feedback; or the kind the program cannot ask; or what is wrong
+// with the block's own form.
+
+#include "bank/formats/bank_draft.h"
+#include "bank/formats/gift_text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace mireltest {
+
+struct gift_answers {
+    QString unsupported;  // the kind's name when the program cannot ask it; empty otherwise
+    std::vector<draft_fault> faults;
+    draft_kind kind = draft_kind::single_answer;
+    std::vector<draft_choice> choices;
+    QStringList explanation_lines;
+};
+
+// `inside` is the block without its braces; `format` the question's, which
+// its answers and feedback keep unless they name their own.
+gift_answers read_answers(gift_span inside, gift_format format);
+
+// An embedded-answers block, {1:MULTICHOICE:...}: a number, a colon, a word, a colon.
+bool is_cloze_block(gift_span inside);
+
+}  // namespace mireltest

@@ -1,0 +1,116 @@
+#include "bank/formats/gift_question.h"
+
+#include "bank/formats/gift_answers.h"
+
+namespace mireltest {
+
+namespace {
+
+struct answer_block {
+    std::size_t open = 0;  // the { and the }, as places in the question's text
+    std::size_t close = 0;
+};
+
+// Takes a leading ::title:: off `text`; the bank has no place for it.
+void drop_title(gift_span& text, std::vector<draft_fault>& faults) {
+    const gift_span rest = trimmed(text);
+    const auto colons_at = [&](std::size_t k) {
+        return k + 1 < rest.size() && is_syntax(rest[k], u':') && is_syntax(rest[k + 1], u':');
+    };
+    if (!colons_at(0)) return;
+    for (std::size_t k = 2; k < rest.size(); ++k) {
+        if (colons_at(k)) {
+            text = rest.subspan(k + 2);
+            return;
+        }
+    }
+    faults.push_back({rest.front().place, QStringLiteral("a title begun with :: is never closed with ::")});
+}
+
+std::vector<answer_block> find_blocks(gift_span text, std::vector<draft_fault>& faults) {
+    std::vector<answer_block> blocks;
+    std::size_t open = 0;
+    int depth = 0;  // a { within a block is a fault, and its } closes it, not the block
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (is_syntax(text[k], u'{')) {
+            if (depth > 0)
+                faults.push_back(
+                    {text[k].place, QStringLiteral("a { inside an answer block (a { of the text is written \\{)")});
+            else
+                open = k;
+            ++depth;
+        } else if (is_syntax(text[k], u'}')) {
+            if (depth == 0)
+                faults.push_back({text[k].place,
+                                  QStringLiteral("a } that closes no answer block (a } of the text is written \\})")});
+            else if (--depth == 0)
+                blocks.push_back({open, k});
+        }
+    }
+    if (depth > 0) faults.push_back({text[open].place, QStringLiteral("an answer block that is never closed with }")});
+    return blocks;
+}
+
+// The text around the block; text after it makes the block a missing word.
+gift_text question_text(gift_span text, const answer_block& block) {
+    const gift_span before = text.first(block.open);
+    const gift_span after = text.subspan(block.close + 1);
+    gift_text out(before.begin(), before.end());
+    if (!is_blank(after)) {
+        append_plain(out, u"_____", text[block.open].place);
+        out.insert(out.end(), after.begin(), after.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+void read_gift_question(const std::vector<numbered_line>& lines, bank_draft& draft) {
+    const source_place place{lines.front().number, 1};
+    qsizetype length = static_cast<qsizetype>(lines.size()) - 1;
+    for (const numbered_line& line : lines) length += line.text.size();
+    if (length > longest_gift_question) {
+        draft.faults.push_back({{place.line, 0},
+                                QStringLiteral("a question of %1 characters: one of more than %2 is not read")
+                                    .arg(length)
+                                    .arg(longest_gift_question)});
+        return;
+    }
+
+    const gift_text chars = gift_chars(lines);
+    gift_span text(chars);
+    std::vector<draft_fault> faults;
+    drop_title(text, faults);
+    const gift_format format = take_format(text, gift_format::plain);
+    const std::vector<answer_block> blocks = find_blocks(text, faults);
+    const auto report = [&](std::vector<draft_fault>& found) {
+        draft.faults.insert(draft.faults.end(), found.begin(), found.end());
+    };
+    if (!faults.empty()) return report(faults);
+
+    const auto unsupported = [&](const QString& kind) { draft.unsupported.push_back({place, kind}); };
+    const auto inside = [&](const answer_block& b) { return text.subspan(b.open + 1, b.close - b.open - 1); };
+    if (blocks.empty()) return unsupported(QStringLiteral("description"));
+    for (const answer_block& b : blocks)
+        if (is_cloze_block(inside(b))) return unsupported(QStringLiteral("cloze"));
+    if (blocks.size() > 1) {
+        faults.push_back({text[blocks[1].open].place, QStringLiteral("a second answer block: a question has one")});
+        return report(faults);
+    }
+
+    gift_answers answers = read_answers(inside(blocks.front()), format);
+    if (!answers.faults.empty()) return report(answers.faults);
+    if (!answers.unsupported.isEmpty()) {
+        draft.unsupported.push_back({place, answers.unsupported});
+        return;
+    }
+    draft_question question;
+    question.place = place;
+    question.kind = answers.kind;
+    question.question_lines = readable_lines(question_text(text, blocks.front()), format);
+    question.explanation_lines = std::move(answers.explanation_lines);
+    question.choices = std::move(answers.choices);
+    draft.questions.push_back(std::move(question));
+}
+
+}  // namespace mireltest
