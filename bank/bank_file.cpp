@@ -2,6 +2,7 @@
 
 #include "bank/formats/aiken_reader.h"
 #include "bank/formats/gift_reader.h"
+#include "bank/formats/moodle_xml_reader.h"
 #include "bank/formats/native_json.h"
 
 #include <QFileInfo>
@@ -17,6 +18,7 @@ bank_draft read_draft(bank_format format, QByteArrayView bytes) {
         case bank_format::gift:
             return read_gift(bytes);
         case bank_format::moodle_xml:
+            return read_moodle_xml(bytes);
         case bank_format::native_json:
             break;
     }

@@ -1,0 +1,480 @@
+#include "bank/formats/moodle_xml_reader.h"
+
+#include "bank/checker/bank_checker.h"
+#include "bank/formats/html_text.h"
+#include "bank/formats/picture_shelf.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace mireltest {
+
+namespace {
+
+// Far more than the bank checker lets a text have, and still quick to read:
+// HTML of megabytes would first be built into a document of as many parts.
+constexpr qsizetype longest_read_text = 10 * longest_bank_text;
+constexpr qsizetype largest_picture_bytes = qsizetype{4} * 1024 * 1024;
+// base64 takes four characters for three bytes, and an export may break it into lines.
+constexpr qsizetype longest_picture_text = 2 * largest_picture_bytes;
+
+enum class text_form { html, auto_format, plain };
+
+struct moodle_text {
+    text_form form = text_form::html;
+    QString value;
+};
+
+struct moodle_answer {
+    source_place place;
+    std::optional<double> fraction;  // in percent, as the file writes it; none when unreadable
+    moodle_text text;
+    moodle_text feedback;
+};
+
+// Moodle takes a missing or unknown format for HTML, as it does here.
+text_form form_of(QStringView format) {
+    format = format.trimmed();
+    if (format == u"moodle_auto_format") return text_form::auto_format;
+    if (format == u"plain_text" || format == u"markdown") return text_form::plain;
+    return text_form::html;
+}
+
+QStringList lines_of(const moodle_text& text) {
+    switch (text.form) {
+        case text_form::html:
+            return html_lines(text.value);
+        case text_form::auto_format:
+            // Moodle shows the line ends of its auto format as breaks; HTML would run the lines together.
+            return html_lines(QString(text.value).replace(u'\n', QStringLiteral("<br>")));
+        case text_form::plain:
+            return plain_lines(text.value);
+    }
+    return {};
+}
+
+QString line_of(const moodle_text& text) { return lines_of(text).join(u' '); }
+
+// A value from the file in a message, cut short: it may be of any length.
+QString quoted(QStringView value) {
+    constexpr qsizetype longest = 40;
+    if (value.size() <= longest) return u'"' + value.toString() + u'"';
+    return u'"' + value.left(longest).toString() + QStringLiteral("\u2026\"");
+}
+
+struct kind_name {
+    QStringView type;
+    QStringView kind;
+};
+
+// The kinds the program cannot ask, as a person names them.
+constexpr kind_name unsupported_kinds[] = {
+    {u"numerical", u"numeric"},
+    {u"matching", u"matching"},
+    {u"essay", u"essay"},
+    {u"multianswer", u"cloze"},
+    {u"cloze", u"cloze"},
+    {u"calculated", u"calculated"},
+    {u"calculatedsimple", u"calculated"},
+    {u"calculatedmulti", u"calculated"},
+    {u"ddwtos", u"drag-and-drop"},
+    {u"ddimageortext", u"drag-and-drop"},
+    {u"ddmarker", u"drag-and-drop"},
+    {u"gapselect", u"drag-and-drop"},
+    {u"description", u"description"},
+    {u"randomsamatch", u"random matching"},
+};
+
+QString unsupported_kind(const QString& type) {
+    for (const kind_name& k : unsupported_kinds)
+        if (type == k.type) return k.kind.toString();
+    return type;
+}
+
+// A category path reads "$course$/top/Networking/Week 1": where the bank
+// lives, Moodle's top category, then the categories' names, a "/" within a
+// name written "//".
+QString category_name(const QString& path) {
+    QStringList parts(QString{});
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path[i] != u'/') {
+            parts.last() += path[i];
+        } else if (i + 1 < path.size() && path[i + 1] == u'/') {
+            parts.last() += u'/';
+            ++i;
+        } else {
+            parts << QString();
+        }
+    }
+    for (QString& part : parts) part = part.trimmed();
+    parts.removeAll(QString());
+    if (!parts.isEmpty() && parts.first().size() > 1 && parts.first().startsWith(u'$') && parts.first().endsWith(u'$'))
+        parts.removeFirst();
+    if (!parts.isEmpty() && parts.first() == u"top") parts.removeFirst();
+    return parts.isEmpty() ? QString() : parts.last();
+}
+
+class moodle_reader {
+public:
+    explicit moodle_reader(QByteArrayView bytes) : xml_(QByteArray::fromRawData(bytes.data(), bytes.size())) {}
+
+    bank_draft read();
+
+private:
+    QXmlStreamReader::TokenType next();
+    bool next_child();
+    void skip();
+    std::optional<QString> element_text(qsizetype longest);
+    QString text_value();
+    bool text_part(moodle_text& into, draft_question& question);
+    moodle_text text_holder(draft_question& question);
+    moodle_answer answer(draft_question& question);
+    void file(draft_question& question);
+    void question();
+    void category();
+    void asked_question(const QString& type, source_place place);
+    void xml_fault();
+    void fault(source_place place, QString what) { draft_.faults.push_back(draft_fault{place, std::move(what)}); }
+    bank_draft take();
+
+    QXmlStreamReader xml_;
+    source_place start_;  // of the token read last
+    QXmlStreamReader::TokenType last_ = QXmlStreamReader::NoToken;
+    bool last_cdata_ = false;
+    bool category_read_ = false;
+    bank_draft draft_;
+    picture_shelf shelf_;
+};
+
+// Reads a token and notes where it began. Text ends where the reader has
+// taken the "<" after it; markup and CDATA end just past their ">".
+QXmlStreamReader::TokenType moodle_reader::next() {
+    const auto line = xml_.lineNumber();
+    const auto column = xml_.columnNumber();  // counted from 0
+    const bool took_bracket = last_ == QXmlStreamReader::Characters && !last_cdata_;
+    last_ = xml_.readNext();
+    last_cdata_ = xml_.isCDATA();
+    start_ = source_place{static_cast<int>(line), static_cast<int>(took_bracket ? column : column + 1)};
+    return last_;
+}
+
+// Moves to the next child of the element begun last; false at its end, and
+// at a fault in the XML.
+bool moodle_reader::next_child() {
+    for (;;) {
+        switch (next()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return false;
+            default:
+                break;
+        }
+    }
+}
+
+// Passes over the rest of the element begun last.
+void moodle_reader::skip() {
+    for (int depth = 1; depth > 0;) {
+        switch (next()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return;
+            default:
+                break;
+        }
+    }
+}
+
+// The text of the element begun last; nothing when it is longer than
+// `longest` (the rest is passed over, not kept) or the XML is faulty.
+std::optional<QString> moodle_reader::element_text(qsizetype longest) {
+    QString text;
+    bool too_long = false;
+    for (;;) {
+        switch (next()) {
+            case QXmlStreamReader::Characters:
+                if (too_long) break;
+                if (text.size() + xml_.text().size() > longest) {
+                    too_long = true;
+                    text = QString();
+                } else {
+                    text += xml_.text();
+                }
+                break;
+            case QXmlStreamReader::StartElement:
+                // Moodle writes HTML in CDATA or with its "<" as "&lt;": markup
+                // here is HTML an editor wrote into the file as it stands.
+                fault(start_, QStringLiteral("<%1> within a text; HTML in a Moodle file is written in CDATA or "
+                                             "with \"&lt;\" for \"<\"")
+                                  .arg(xml_.name()));
+                skip();
+                break;
+            case QXmlStreamReader::EndElement:
+                if (too_long) return std::nullopt;
+                return text;
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return std::nullopt;
+            default:
+                break;
+        }
+    }
+}
+
+QString moodle_reader::text_value() {
+    const source_place place = start_;
+    const std::optional<QString> text = element_text(longest_read_text);
+    if (!text && !xml_.hasError())
+        fault(place, QStringLiteral("a text longer than %1 characters is not read").arg(longest_read_text));
+    return text.value_or(QString());
+}
+
+// One part of an element that holds a text: the text, or a picture it shows.
+bool moodle_reader::text_part(moodle_text& into, draft_question& question) {
+    if (xml_.name() == u"text") {
+        into.value = text_value();
+        return true;
+    }
+    if (xml_.name() == u"file") {
+        file(question);
+        return true;
+    }
+    return false;
+}
+
+moodle_text moodle_reader::text_holder(draft_question& question) {
+    moodle_text text;
+    text.form = form_of(xml_.attributes().value(QLatin1String("format")));
+    while (next_child())
+        if (!text_part(text, question)) skip();
+    return text;
+}
+
+moodle_answer moodle_reader::answer(draft_question& question) {
+    moodle_answer answer;
+    answer.place = start_;
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    answer.text.form = form_of(attributes.value(QLatin1String("format")));
+    if (!attributes.hasAttribute(QLatin1String("fraction"))) {
+        fault(answer.place, QStringLiteral("an answer without a fraction"));
+    } else {
+        const QStringView given = attributes.value(QLatin1String("fraction"));
+        bool ok = false;
+        const double fraction = given.toDouble(&ok);
+        if (ok && std::isfinite(fraction))
+            answer.fraction = fraction;
+        else
+            fault(answer.place, QStringLiteral("the answer's fraction %1 is not a number").arg(quoted(given)));
+    }
+    while (next_child()) {
+        if (text_part(answer.text, question)) continue;
+        if (xml_.name() == u"feedback")
+            answer.feedback = text_holder(question);
+        else
+            skip();
+    }
+    return answer;
+}
+
+void moodle_reader::file(draft_question& question) {
+    const source_place place = start_;
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    const QString name = attributes.value(QLatin1String("name")).toString();
+    const QString encoding = attributes.value(QLatin1String("encoding")).trimmed().toString();
+    const std::optional<QString> text = element_text(longest_picture_text);
+    if (xml_.hasError()) return;
+    if (!encoding.isEmpty() && encoding != u"base64") {
+        fault(place, QStringLiteral("the picture %1 is written in the encoding %2; Moodle writes base64")
+                         .arg(quoted(name), quoted(encoding)));
+        return;
+    }
+    const QString too_large = QStringLiteral("the picture %1 is larger than 4 MiB").arg(quoted(name));
+    if (!text) {
+        fault(place, too_large);
+        return;
+    }
+    QByteArray base64;
+    base64.reserve(text->size());
+    for (const QChar c : *text)
+        if (!c.isSpace()) base64 += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        fault(place, QStringLiteral("the picture %1 is not valid base64").arg(quoted(name)));
+        return;
+    }
+    if (decoded.decoded.size() > largest_picture_bytes) {
+        fault(place, too_large);
+        return;
+    }
+    const QString held = shelf_.put(name, *decoded);
+    if (!question.picture_names.contains(held)) question.picture_names << held;
+}
+
+void moodle_reader::question() {
+    const source_place place = start_;
+    const QString type = xml_.attributes().value(QLatin1String("type")).trimmed().toString();
+    if (type.isEmpty()) {
+        fault(place, QStringLiteral("a question without a type"));
+        skip();
+    } else if (type == u"category") {
+        category();
+    } else if (type == u"multichoice" || type == u"truefalse" || type == u"shortanswer") {
+        asked_question(type, place);
+    } else {
+        skip();
+        if (!xml_.hasError()) draft_.unsupported.push_back(draft_unsupported{place, unsupported_kind(type)});
+    }
+}
+
+// Only the first category names the test: an export lists the category it
+// was made from first, then any below it.
+void moodle_reader::category() {
+    QString path;
+    while (next_child()) {
+        if (xml_.name() != u"category") {
+            skip();
+            continue;
+        }
+        while (next_child())
+            if (xml_.name() == u"text")
+                path = text_value();
+            else
+                skip();
+    }
+    if (category_read_ || xml_.hasError()) return;
+    category_read_ = true;
+    draft_.test_name = category_name(path);
+}
+
+void moodle_reader::asked_question(const QString& type, source_place place) {
+    draft_question question;
+    question.place = place;
+    moodle_text text;
+    moodle_text general_feedback;
+    std::vector<moodle_answer> answers;
+    std::optional<QString> single;
+    source_place single_place;
+    while (next_child()) {
+        const QStringView name = xml_.name();
+        if (name == u"questiontext") {
+            text = text_holder(question);
+        } else if (name == u"generalfeedback") {
+            general_feedback = text_holder(question);
+        } else if (name == u"answer") {
+            answers.push_back(answer(question));
+        } else if (name == u"single" && type == u"multichoice") {
+            single_place = start_;
+            single = element_text(longest_read_text).value_or(QString());
+        } else {
+            skip();
+        }
+    }
+    if (xml_.hasError()) return;
+    question.question_lines = lines_of(text);
+    question.explanation_lines = lines_of(general_feedback);
+
+    if (type == u"multichoice") {
+        bool one = true;  // Moodle's own default
+        if (single) {
+            const QString said = single->trimmed().toLower();
+            if (said == u"false" || said == u"0")
+                one = false;
+            else if (said != u"true" && said != u"1")
+                fault(single_place, QStringLiteral("<single> reads %1; Moodle writes true or false").arg(quoted(said)));
+        }
+        question.kind = one ? draft_kind::single_answer : draft_kind::multi_answer;
+        for (const moodle_answer& a : answers) {
+            // With one answer to pick, the right one earns all the marks and a
+            // partly right one is still not it. With several, each that earns
+            // anything is one to pick.
+            const bool correct = a.fraction && (one ? *a.fraction == 100 : *a.fraction > 0);
+            question.choices.push_back(draft_choice{line_of(a.text), correct, line_of(a.feedback)});
+        }
+    } else if (type == u"truefalse") {
+        question.kind = draft_kind::true_false;
+        question.choices = {draft_choice{QStringLiteral("True"), false, {}},
+                            draft_choice{QStringLiteral("False"), false, {}}};
+        for (const moodle_answer& a : answers) {
+            const QString said = line_of(a.text).trimmed().toLower();
+            draft_choice* choice = said == u"true"    ? &question.choices[0]
+                                   : said == u"false" ? &question.choices[1]
+                                                      : nullptr;
+            if (!choice) {
+                fault(a.place,
+                      QStringLiteral("a true/false answer reads %1; Moodle writes true or false").arg(quoted(said)));
+                continue;
+            }
+            choice->correct = a.fraction && *a.fraction == 100;
+            choice->feedback = line_of(a.feedback);
+        }
+    } else {
+        question.kind = draft_kind::typed_answer;
+        for (const moodle_answer& a : answers) {
+            // The program takes a typed answer as right or wrong, nothing
+            // between: accepting one the author gave part of the marks would
+            // give it all of them.
+            if (!a.fraction || *a.fraction != 100) continue;
+            // Moodle compares what is typed with the answer as written, never as HTML.
+            question.choices.push_back(
+                draft_choice{plain_lines(a.text.value).join(u' ').trimmed(), true, line_of(a.feedback)});
+        }
+    }
+    draft_.questions.push_back(std::move(question));
+}
+
+void moodle_reader::xml_fault() {
+    fault(source_place{static_cast<int>(xml_.lineNumber()), static_cast<int>(std::max<qint64>(1, xml_.columnNumber()))},
+          QStringLiteral("the XML is not well-formed: %1").arg(xml_.errorString()));
+}
+
+bank_draft moodle_reader::take() {
+    draft_.pictures = shelf_.take();
+    return std::move(draft_);
+}
+
+bank_draft moodle_reader::read() {
+    while (!xml_.atEnd() && next() != QXmlStreamReader::StartElement) {
+    }
+    if (xml_.hasError()) {
+        xml_fault();
+        return take();
+    }
+    if (xml_.name() != u"quiz") {
+        // The line the start tag ends on: what stood before it may be blanks the reader does not tell of.
+        fault(source_place{static_cast<int>(xml_.lineNumber()), 0},
+              QStringLiteral("the file's root element is <%1>; a Moodle XML file's is <quiz>").arg(xml_.name()));
+        return take();
+    }
+    while (next_child()) {
+        if (xml_.name() != u"question") {
+            skip();
+            continue;
+        }
+        question();
+        // One question more than a bank may hold is enough for the checker to say so.
+        if (draft_.questions.size() > static_cast<std::size_t>(largest_own_bank)) return take();
+    }
+    while (!xml_.atEnd()) next();  // what follows the root may still be malformed
+    if (xml_.hasError()) xml_fault();
+    return take();
+}
+
+}  // namespace
+
+bank_draft read_moodle_xml(QByteArrayView bytes) { return moodle_reader(bytes).read(); }
+
+}  // namespace mireltest

@@ -1,0 +1,484 @@
+// The Moodle XML reader: what each kind of question in a small file becomes
+// in the draft, the kinds left out, where each question begins, the test
+// name, the text forms and HTML, the faults of the file's form with their
+// places, the names the pictures get, and the limits.
+#include "bank/checker/bank_checker.h"
+#include "bank/formats/html_text.h"
+#include "bank/formats/moodle_xml_reader.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace mireltest;
+
+namespace {
+
+bank_draft read_fixture(const QString& name) {
+    QFile file(QStringLiteral(MIRELTEST_FIXTURES "/moodle/") + name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot open the fixture %s", qPrintable(name));
+    return read_moodle_xml(file.readAll());
+}
+
+QString place_of(source_place place) { return QStringLiteral("%1:%2").arg(place.line).arg(place.column); }
+
+QString faults_of(const bank_draft& draft) {
+    QStringList out;
+    for (const draft_fault& f : draft.faults) out << place_of(f.place) + u' ' + f.what;
+    return out.join(u'\n');
+}
+
+// The choices, a right one marked with a leading "*".
+QStringList marked_choices(const draft_question& question) {
+    QStringList out;
+    for (const draft_choice& c : question.choices) out << (c.correct ? u'*' + c.text : c.text);
+    return out;
+}
+
+QStringList feedback_of(const draft_question& question) {
+    QStringList out;
+    for (const draft_choice& c : question.choices) out << c.feedback;
+    return out;
+}
+
+QByteArray quiz(const QByteArray& questions) { return "<?xml version=\"1.0\"?>\n<quiz>\n" + questions + "</quiz>\n"; }
+
+QByteArray question_with_text(const QByteArray& text) {
+    return "<question type=\"truefalse\"><questiontext format=\"plain_text\"><text>" + text +
+           "</text></questiontext></question>\n";
+}
+
+QByteArray question_with_file(const QByteArray& name, const QByteArray& base64) {
+    return "<question type=\"truefalse\"><questiontext><text>A question.</text><file name=\"" + name +
+           "\" encoding=\"base64\">" + base64 + "</file></questiontext></question>\n";
+}
+
+}  // namespace
+
+class tst_moodle_xml_reader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void maps_each_kind_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<draft_kind>("kind");
+        QTest::addColumn<QStringList>("question");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QStringList>("feedback");
+        QTest::addColumn<QStringList>("explanation");
+
+        const QString mc = QStringLiteral("multichoice.xml");
+        QTest::newRow("one answer: the full-marks one is right, a part-marks one is not")
+            << mc << 0 << draft_kind::single_answer
+            << QStringList{"At which OSI layer does an ordinary switch forward frames?"}
+            << QStringList{"Physical", "*Data link", "Network", "Transport"}
+            << QStringList{"That is where a hub repeats bits.", "Yes: frames and MAC addresses.", "", ""}
+            << QStringList{"A switch forwards by destination MAC address, a data link layer address."};
+        QTest::newRow("several answers: each earning marks is right")
+            << mc << 1 << draft_kind::multi_answer
+            << QStringList{"Which two of these ranges are private IPv4 addresses?"}
+            << QStringList{"*10.0.0.0/8", "*172.16.0.0/12", "8.8.8.0/24", "100.64.0.0/10"}
+            << QStringList{"", "", "", ""} << QStringList{};
+        QTest::newRow("several answers with one earning marks")
+            << mc << 2 << draft_kind::multi_answer << QStringList{"Which protocol hands out IPv4 addresses to hosts?"}
+            << QStringList{"*DHCP", "DNS"} << QStringList{"", ""} << QStringList{};
+        QTest::newRow("no <single>: one answer; seven answers stay seven")
+            << mc << 3 << draft_kind::single_answer << QStringList{"Which of these is a link-state routing protocol?"}
+            << QStringList{"RIP", "*OSPF", "BGP", "EIGRP", "HSRP", "VRRP", "STP"}
+            << QStringList{"", "", "", "", "", "", ""} << QStringList{};
+
+        const QString tf = QStringLiteral("truefalse.xml");
+        QTest::newRow("true/false, false right, feedback kept")
+            << tf << 0 << draft_kind::true_false
+            << QStringList{"A router forwards broadcasts to its other interfaces by default."}
+            << QStringList{"True", "*False"} << QStringList{"No: a broadcast stops at the router.", "Right."}
+            << QStringList{"Routers bound broadcast domains."};
+        QTest::newRow("true/false, true right")
+            << tf << 1 << draft_kind::true_false << QStringList{"An IPv6 address is 128 bits long."}
+            << QStringList{"*True", "False"} << QStringList{"", ""} << QStringList{};
+
+        QTest::newRow("short answer: only the full-marks answers are accepted")
+            << QStringLiteral("shortanswer.xml") << 0 << draft_kind::typed_answer
+            << QStringList{"Which TCP port does SSH listen on by default?"} << QStringList{"*22", "*TCP 22"}
+            << QStringList{"Right.", ""}
+            << QStringList{"SSH listens on port 22; Telnet, its unencrypted forerunner, on 23."};
+
+        QTest::newRow("HTML read as a person reads it")
+            << QStringLiteral("html_text.xml") << 0 << draft_kind::single_answer
+            << QStringList{"Look at the network below.", "Host A pings host B & gets no reply.",
+                           "The cable is fine.",         "\u2022 Router R1 <Gi0/0>",
+                           "\u2022 Switch S1",           "1. Check the gateway",
+                           "2. Check the mask",          "What is wrong?"}
+            << QStringList{"*The default gateway", "The cable between them", "The switch's VLAN"}
+            << QStringList{"", "", ""} << QStringList{"Host A's default gateway is wrong.", "Its mask is fine."};
+
+        const QString ex = QStringLiteral("platform_export.xml");
+        QTest::newRow("export: one answer")
+            << ex << 0 << draft_kind::single_answer
+            << QStringList{"Which IPv4 address does a host use to reach itself?"}
+            << QStringList{"*127.0.0.1", "169.254.0.1", "0.0.0.0"}
+            << QStringList{"", "That is a link-local address.", ""}
+            << QStringList{"The whole of 127.0.0.0/8 is loopback; 127.0.0.1 is the usual one."};
+        QTest::newRow("export: several answers")
+            << ex << 1 << draft_kind::multi_answer
+            << QStringList{"Which two kinds of address does IPv6 have? (Choose two.)"}
+            << QStringList{"*Anycast", "Broadcast", "*Multicast"}
+            << QStringList{"", "IPv6 has no broadcast; multicast does its work.", ""} << QStringList{};
+        QTest::newRow("export: true/false")
+            << ex << 2 << draft_kind::true_false
+            << QStringList{"A Windows host that finds no DHCP server gives itself an address from 169.254.0.0/16."}
+            << QStringList{"*True", "False"} << QStringList{"", "It does: that is APIPA."} << QStringList{};
+        QTest::newRow("export: short answer")
+            << ex << 3 << draft_kind::typed_answer << QStringList{"Write the dotted-decimal mask of a /26 prefix."}
+            << QStringList{"*255.255.255.192"} << QStringList{""} << QStringList{};
+    }
+    void maps_each_kind() {
+        QFETCH(QString, fixture);
+        QFETCH(int, index);
+        const bank_draft draft = read_fixture(fixture);
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QVERIFY(static_cast<std::size_t>(index) < draft.questions.size());
+        const draft_question& q = draft.questions[static_cast<std::size_t>(index)];
+        QTEST(q.kind, "kind");
+        QTEST(q.question_lines, "question");
+        QTEST(marked_choices(q), "choices");
+        QTEST(feedback_of(q), "feedback");
+        QTEST(q.explanation_lines, "explanation");
+    }
+
+    // Where each question begins, and the kinds the program cannot ask,
+    // which are listed instead of read.
+    void places_in_fixtures_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("unsupported");
+        QTest::newRow("multiple choice") << QStringLiteral("multichoice.xml")
+                                         << QStringList{"3:3", "13:3", "21:3", "27:3"} << QStringList{};
+        QTest::newRow("export") << QStringLiteral("platform_export.xml")
+                                << QStringList{"15:3", "68:3", "117:3", "146:3"}
+                                << QStringList{"170:3 numeric", "198:3 essay"};
+        QTest::newRow("kinds left out")
+            << QStringLiteral("other_kinds.xml") << QStringList{}
+            << QStringList{"3:3 numeric",        "4:3 matching",         "5:3 essay",          "6:3 cloze",
+                           "7:3 cloze",          "8:3 calculated",       "9:3 calculated",     "10:3 calculated",
+                           "11:3 drag-and-drop", "12:3 drag-and-drop",   "13:3 drag-and-drop", "14:3 drag-and-drop",
+                           "15:3 description",   "16:3 random matching", "17:3 ordering"};
+    }
+    void places_in_fixtures() {
+        QFETCH(QString, fixture);
+        const bank_draft draft = read_fixture(fixture);
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QStringList questions;
+        for (const draft_question& q : draft.questions) questions << place_of(q.place);
+        QStringList unsupported;
+        for (const draft_unsupported& u : draft.unsupported) unsupported << place_of(u.place) + u' ' + u.kind;
+        QTEST(questions, "questions");
+        QTEST(unsupported, "unsupported");
+    }
+
+    // The column of the "<", whatever stands before it.
+    void place_is_where_the_start_tag_begins_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("places");
+        const QByteArray essay = "<question type=\"essay\"/>";
+        QTest::newRow("right after a tag") << "<quiz>" + essay + essay + "</quiz>" << QStringList{"1:7", "1:31"};
+        QTest::newRow("after blanks") << "<quiz>\n    " + essay + "</quiz>" << QStringList{"2:5"};
+        QTest::newRow("after text") << "<quiz>ab\u00e9" + essay + "</quiz>" << QStringList{"1:10"};
+        QTest::newRow("after a comment") << "<quiz><!-- a\nb -->" + essay + "</quiz>" << QStringList{"2:6"};
+        QTest::newRow("after CDATA") << "<quiz><![CDATA[x]]>" + essay + "</quiz>" << QStringList{"1:20"};
+        QTest::newRow("tag over two lines")
+            << QByteArray("<quiz>\n  <question\n    type=\"essay\"/></quiz>") << QStringList{"2:3"};
+    }
+    void place_is_where_the_start_tag_begins() {
+        QFETCH(QByteArray, xml);
+        const bank_draft draft = read_moodle_xml(xml);
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QStringList places;
+        for (const draft_unsupported& u : draft.unsupported) places << place_of(u.place);
+        QTEST(places, "places");
+    }
+
+    void names_the_test_data() {
+        QTest::addColumn<QByteArray>("questions");
+        QTest::addColumn<QString>("name");
+        const auto category = [](const QByteArray& path) {
+            return "<question type=\"category\"><category><text>" + path + "</text></category></question>\n";
+        };
+        QTest::newRow("the last category") << category("$course$/top/Networking/Week 1") << QStringLiteral("Week 1");
+        QTest::newRow("a slash within a name") << category("$module$/top/Net 101/TCP//IP") << QStringLiteral("TCP/IP");
+        QTest::newRow("an older path without top")
+            << category("$course$/Default for Net 101") << QStringLiteral("Default for Net 101");
+        QTest::newRow("only the top category") << category("$course$/top") << QString();
+        QTest::newRow("the first category only")
+            << category("$course$/top/Routing") + category("$course$/top/Switching") << QStringLiteral("Routing");
+        QTest::newRow("no category") << question_with_text("Is ARP a layer 2 protocol?") << QString();
+    }
+    void names_the_test() {
+        QFETCH(QByteArray, questions);
+        const bank_draft draft = read_moodle_xml(quiz(questions));
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QTEST(draft.test_name, "name");
+    }
+
+    void names_the_test_of_an_export() {
+        QCOMPARE(read_fixture(QStringLiteral("platform_export.xml")).test_name, QStringLiteral("Week 3: Addressing"));
+    }
+
+    void reads_each_text_form_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("plain text: its own lines, blank ones dropped")
+            << QByteArray("plain_text") << QByteArray("Ping uses ICMP.  \n\n  Does it?\r\n")
+            << QStringList{"Ping uses ICMP.", "  Does it?"};
+        QTest::newRow("markdown: as written") << QByteArray("markdown") << QByteArray("Is **ARP** routed?\n* no")
+                                              << QStringList{"Is **ARP** routed?", "* no"};
+        QTest::newRow("auto format: its line ends break, its tags are HTML")
+            << QByteArray("moodle_auto_format") << QByteArray("One line\nand &lt;b&gt;another&lt;/b&gt; &amp;amp; more")
+            << QStringList{"One line", "and another & more"};
+        QTest::newRow("HTML: line ends are blanks")
+            << QByteArray("html") << QByteArray("One line\nthe same &lt;br&gt;a second")
+            << QStringList{"One line the same", "a second"};
+        QTest::newRow("no format: HTML") << QByteArray() << QByteArray("a &lt;i&gt;b&lt;/i&gt;") << QStringList{"a b"};
+    }
+    void reads_each_text_form() {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, text);
+        const QByteArray form = format.isEmpty() ? QByteArray() : " format=\"" + format + '"';
+        const bank_draft draft = read_moodle_xml(quiz("<question type=\"truefalse\"><questiontext" + form + "><text>" +
+                                                      text + "</text></questiontext></question>"));
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QCOMPARE(draft.questions.size(), std::size_t{1});
+        QTEST(draft.questions[0].question_lines, "lines");
+    }
+
+    void reads_the_declared_encoding_data() {
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray body =
+            "<quiz><question type=\"truefalse\"><questiontext format=\"plain_text\"><text>R\xE9seau"
+            "</text></questiontext></question></quiz>";
+        QTest::newRow("Latin-1, as declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + body;
+        QTest::newRow("UTF-8 after a byte order mark")
+            << "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + QByteArray(body).replace("\xE9", "\xC3\xA9");
+    }
+    void reads_the_declared_encoding() {
+        QFETCH(QByteArray, xml);
+        const bank_draft draft = read_moodle_xml(xml);
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QCOMPARE(draft.questions.size(), std::size_t{1});
+        QCOMPARE(draft.questions[0].question_lines, QStringList{QStringLiteral("R\u00e9seau")});
+    }
+
+    void html_lines_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("table cells") << QStringLiteral("<table><tr><td>VLAN 10</td><td>Sales</td></tr></table>")
+                                     << QStringList{"VLAN 10", "Sales"};
+        QTest::newRow("a list item holding only a picture")
+            << QStringLiteral("<ul><li><img src=\"a.png\"></li><li>S1</li></ul>") << QStringList{"\u2022 S1"};
+        QTest::newRow("trailing blanks, blank paragraphs")
+            << QStringLiteral("<p>R1&nbsp;&nbsp;</p><p>&nbsp;</p><div>  R2</div>") << QStringList{"R1", "R2"};
+    }
+    void html_lines() {
+        QFETCH(QString, html);
+        QTEST(mireltest::html_lines(html), "lines");
+    }
+
+    // A style sheet would turn the bullets into numbers; a bank's HTML may
+    // link any file, which is never read.
+    void leaves_linked_style_sheets_unread_data() {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("a linked sheet") << QStringLiteral(
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
+            "<body><ul><li>S1</li></ul></body></html>");
+        QTest::newRow("an imported sheet") << QStringLiteral("<style>@import url(%1);</style><ul><li>S1</li></ul>");
+    }
+    void leaves_linked_style_sheets_unread() {
+        QFETCH(QString, html);
+        QTemporaryDir folder;
+        QFile sheet(folder.filePath(QStringLiteral("numbers.css")));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("ul { list-style-type: decimal; }");
+        sheet.close();
+        QCOMPARE(mireltest::html_lines(
+                     QStringLiteral("<style>ul { list-style-type: decimal; }</style><ul><li>S1</li></ul>")),
+                 QStringList{"1. S1"});
+        const QString url = QUrl::fromLocalFile(sheet.fileName()).toString();
+        QCOMPARE(mireltest::html_lines(html.arg(url)), QStringList{"\u2022 S1"});
+    }
+
+    void faults_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("tags that do not match") << QByteArray("<quiz>\n<question type=\"essay\">\n</quiz>\n")
+                                                << QStringLiteral("3:7") << QStringLiteral("not well-formed");
+        QTest::newRow("an HTML entity outside CDATA")
+            << quiz(question_with_text("Host&nbsp;A")) << QStringLiteral("3:77") << QStringLiteral("nbsp");
+        QTest::newRow("an empty file") << QByteArray() << QStringLiteral("1:1") << QStringLiteral("not well-formed");
+        QTest::newRow("a file cut short") << QByteArray("<quiz>\n<question type=\"truefalse\">")
+                                          << QStringLiteral("2:27") << QStringLiteral("not well-formed");
+        QTest::newRow("a second root") << QByteArray("<quiz/>\n<quiz/>") << QStringLiteral("2:7")
+                                       << QStringLiteral("not well-formed");
+        QTest::newRow("not a quiz") << QByteArray("<?xml version=\"1.0\"?>\n\n<questions>\n</questions>")
+                                    << QStringLiteral("3:0") << QStringLiteral("<questions>");
+        QTest::newRow("a question without a type")
+            << quiz("  <question><questiontext><text>Hi</text></questiontext></question>\n") << QStringLiteral("3:3")
+            << QStringLiteral("without a type");
+        QTest::newRow("an answer without a fraction")
+            << quiz("<question type=\"shortanswer\">\n  <answer><text>22</text></answer></question>")
+            << QStringLiteral("4:3") << QStringLiteral("without a fraction");
+        QTest::newRow("a fraction that is no number")
+            << quiz("<question type=\"shortanswer\">\n  <answer fraction=\"full\"><text>22</text></answer></question>")
+            << QStringLiteral("4:3") << QStringLiteral("\"full\" is not a number");
+        QTest::newRow("a fraction that is no finite number")
+            << quiz("<question type=\"shortanswer\">\n  <answer fraction=\"inf\"><text>22</text></answer></question>")
+            << QStringLiteral("4:3") << QStringLiteral("\"inf\" is not a number");
+        QTest::newRow("invalid base64") << quiz("\n" + question_with_file("net.png", "iVBO#w0K"))
+                                        << QStringLiteral("4:66") << QStringLiteral("\"net.png\" is not valid base64");
+        QTest::newRow("an encoding other than base64")
+            << quiz(
+                   "<question type=\"truefalse\"><questiontext><file name=\"a.png\" encoding=\"hex\">00</file>"
+                   "</questiontext></question>")
+            << QStringLiteral("3:42") << QStringLiteral("encoding \"hex\"");
+        QTest::newRow("a true/false answer neither true nor false")
+            << quiz("<question type=\"truefalse\">\n <answer fraction=\"100\"><text>yes</text></answer></question>")
+            << QStringLiteral("4:2") << QStringLiteral("reads \"yes\"");
+        QTest::newRow("<single> neither true nor false")
+            << quiz("<question type=\"multichoice\">\n<single>maybe</single></question>") << QStringLiteral("4:1")
+            << QStringLiteral("<single> reads \"maybe\"");
+        QTest::newRow("HTML as markup in a text")
+            << quiz("<question type=\"truefalse\"><questiontext><text>\n<p>Hi</p></text></questiontext></question>")
+            << QStringLiteral("4:1") << QStringLiteral("<p> within a text");
+    }
+    void faults() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, what);
+        const bank_draft draft = read_moodle_xml(xml);
+        QCOMPARE(draft.faults.size(), std::size_t{1});
+        QTEST(place_of(draft.faults[0].place), "place");
+        QVERIFY2(draft.faults[0].what.contains(what), qPrintable(draft.faults[0].what));
+    }
+
+    // The rest of a file past XML that is not well-formed cannot be read;
+    // what came before it is kept, and the question it broke is not.
+    void stops_at_xml_that_is_not_well_formed() {
+        const bank_draft draft = read_moodle_xml(
+            quiz(question_with_text("First") + question_with_text("Second &bad;") + question_with_text("Third")));
+        QCOMPARE(draft.questions.size(), std::size_t{1});
+        QCOMPARE(draft.questions[0].question_lines, QStringList{"First"});
+        QCOMPARE(draft.faults.size(), std::size_t{1});
+        QCOMPARE(draft.faults[0].place.line, 4);
+    }
+
+    void names_pictures_data() {
+        QTest::addColumn<QByteArray>("questions");
+        QTest::addColumn<QStringList>("pictures");  // name=bytes, in the bank's order
+        QTest::addColumn<QStringList>("names");     // each question's, joined by commas
+        // ABC and DEF, in base64.
+        QTest::newRow("the folder dropped")
+            << question_with_file("diagrams/lan/net.png", "QUJD") + question_with_file("C:\\pics\\wan.png", "REVG")
+            << QStringList{"net.png=ABC", "wan.png=DEF"} << QStringList{"net.png", "wan.png"};
+        QTest::newRow("a second picture under a name taken")
+            << question_with_file("net.png", "QUJD") + question_with_file("net.png", "REVG") +
+                   question_with_file("net.png", "R0hJ")
+            << QStringList{"net.png=ABC", "net-2.png=DEF", "net-3.png=GHI"}
+            << QStringList{"net.png", "net-2.png", "net-3.png"};
+        QTest::newRow("base64 broken into lines") << question_with_file("net.png", "QUJD\n  REVG\r\n")
+                                                  << QStringList{"net.png=ABCDEF"} << QStringList{"net.png"};
+        QTest::newRow("names differing in case only")
+            << question_with_file("Net.png", "QUJD") + question_with_file("net.PNG", "REVG")
+            << QStringList{"Net.png=ABC", "net-2.PNG=DEF"} << QStringList{"Net.png", "net-2.PNG"};
+        QTest::newRow("the same picture under the same name, held once")
+            << question_with_file("net.png", "QUJD") + question_with_file("net.png", "REVG") +
+                   question_with_file("net.png", "QUJD") + question_with_file("net.png", "REVG")
+            << QStringList{"net.png=ABC", "net-2.png=DEF"}
+            << QStringList{"net.png", "net-2.png", "net.png", "net-2.png"};
+        QTest::newRow("no usable name: a made-up one")
+            << question_with_file("", "QUJD") + question_with_file("..", "REVG") +
+                   question_with_file("pics/.", "R0hJ") + question_with_file("a:b.png", "SktM")
+            << QStringList{"picture-1.png=ABC", "picture-2.png=DEF", "picture-3.png=GHI", "picture-4.png=JKL"}
+            << QStringList{"picture-1.png", "picture-2.png", "picture-3.png", "picture-4.png"};
+        QTest::newRow("a made-up name says the kind")
+            << question_with_file("", "/9j/4AAQ")
+            << QStringList{QStringLiteral("picture-1.jpg=\xFF\xD8\xFF\xE0\x00\x10")} << QStringList{"picture-1.jpg"};
+        QTest::newRow("from the feedback and the answers, each named once")
+            << QByteArray(
+                   "<question type=\"shortanswer\"><questiontext><text>Q</text>"
+                   "<file name=\"a.png\">QUJD</file></questiontext>"
+                   "<generalfeedback><text>F</text><file name=\"a.png\">QUJD</file>"
+                   "<file name=\"b.png\">REVG</file></generalfeedback>"
+                   "<answer fraction=\"100\"><text>x</text><file name=\"c.png\">R0hJ</file>"
+                   "<feedback><text>y</text><file name=\"d.png\">SktM</file></feedback></answer>"
+                   "</question>")
+            << QStringList{"a.png=ABC", "b.png=DEF", "c.png=GHI", "d.png=JKL"}
+            << QStringList{"a.png,b.png,c.png,d.png"};
+    }
+    void names_pictures() {
+        QFETCH(QByteArray, questions);
+        const bank_draft draft = read_moodle_xml(quiz(questions));
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QStringList pictures;
+        for (const held_picture& p : draft.pictures) pictures << p.name + u'=' + QString::fromLatin1(p.bytes);
+        QStringList names;
+        for (const draft_question& q : draft.questions) names << q.picture_names.join(u',');
+        QTEST(pictures, "pictures");
+        QTEST(names, "names");
+    }
+
+    void holds_the_picture_of_the_html_fixture() {
+        const bank_draft draft = read_fixture(QStringLiteral("html_text.xml"));
+        QCOMPARE(draft.pictures.size(), std::size_t{1});
+        QCOMPARE(draft.pictures[0].name, QStringLiteral("net.png"));
+        QCOMPARE(QImage::fromData(draft.pictures[0].bytes).size(), QSize(2, 2));
+        QCOMPARE(draft.questions[0].picture_names, QStringList{"net.png"});
+    }
+
+    // One question past the most a bank holds, so the checker says the bank is too large.
+    void stops_one_question_past_the_largest_bank() {
+        QByteArray questions;
+        for (int k = 0; k < largest_own_bank + 5; ++k) questions += question_with_text("Is a hub a layer 1 device?");
+        const bank_draft draft = read_moodle_xml(quiz(questions));
+        QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        QCOMPARE(draft.questions.size(), static_cast<std::size_t>(largest_own_bank + 1));
+    }
+
+    void refuses_a_text_too_long_to_read_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << static_cast<int>(10 * longest_bank_text) << true;
+        QTest::newRow("past it") << static_cast<int>(10 * longest_bank_text + 1) << false;
+    }
+    void refuses_a_text_too_long_to_read() {
+        QFETCH(int, length);
+        QFETCH(bool, read);
+        const bank_draft draft = read_moodle_xml(quiz("\n" + question_with_text(QByteArray(length, 'x'))));
+        QCOMPARE(draft.questions.size(), std::size_t{1});
+        QCOMPARE(draft.questions[0].question_lines.isEmpty(), !read);
+        QCOMPARE(draft.faults.empty(), read);
+        if (!read) QCOMPARE(place_of(draft.faults[0].place), QStringLiteral("4:62"));
+    }
+
+    void refuses_a_picture_over_4_mib_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("4 MiB") << 4 * 1024 * 1024 << true;
+        QTest::newRow("a byte more") << 4 * 1024 * 1024 + 1 << false;
+    }
+    void refuses_a_picture_over_4_mib() {
+        QFETCH(int, size);
+        QFETCH(bool, held);
+        const bank_draft draft =
+            read_moodle_xml(quiz(question_with_file("big.png", QByteArray(size, '\x5a').toBase64())));
+        QCOMPARE(draft.pictures.size(), std::size_t{held ? 1u : 0u});
+        QCOMPARE(draft.faults.empty(), held);
+        if (!held)
+            QVERIFY2(draft.faults[0].what.contains(QStringLiteral("larger than 4 MiB")), qPrintable(faults_of(draft)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_moodle_xml_reader)
+#include "tst_moodle_xml_reader.moc"

@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes to the Moodle XML reader, as a bank file given at
+// start-up is fed, under a QGuiApplication (the program with a display; the
+// reader's tests run without one). Whatever the input, the draft must keep
+// what the reader promises the one who turns it into a bank: no more
+// questions than one past the largest bank, question lines neither blank nor
+// holding a line break, every picture a question shows held under a plain
+// name no other picture has, and every fault placed on a line.
+#include "bank/checker/bank_checker.h"
+#include "bank/formats/moodle_xml_reader.h"
+
+#include <QGuiApplication>
+#include <QSet>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool plain_line(const QString& line) {
+    return !line.trimmed().isEmpty() && !line.contains(u'\n') && !line.contains(u'\r');
+}
+
+bool plain_name(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int arguments = *argc;
+    static QGuiApplication application(arguments, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const mireltest::bank_draft draft = mireltest::read_moodle_xml(bytes);
+    if (draft.questions.size() > static_cast<std::size_t>(mireltest::largest_own_bank) + 1) std::abort();
+    QSet<QString> held;
+    for (const mireltest::held_picture& p : draft.pictures) {
+        if (!plain_name(p.name)) std::abort();
+        if (held.contains(p.name.toCaseFolded())) std::abort();
+        held.insert(p.name.toCaseFolded());
+    }
+    for (const mireltest::draft_question& q : draft.questions) {
+        if (q.place.line < 1 || q.place.column < 1) std::abort();
+        for (const QString& line : q.question_lines + q.explanation_lines)
+            if (!plain_line(line)) std::abort();
+        for (const mireltest::draft_choice& c : q.choices)
+            if (c.text.contains(u'\n') || c.feedback.contains(u'\n')) std::abort();
+        for (const QString& name : q.picture_names)
+            if (!held.contains(name.toCaseFolded())) std::abort();
+    }
+    for (const mireltest::draft_fault& f : draft.faults)
+        if (f.place.line < 1 || f.what.isEmpty()) std::abort();
+    return 0;
+}
