@@ -57,7 +57,7 @@ bank_file_reading read_bank_file(const QString& path, bank_reading_options optio
             if (!draft.unsupported.empty()) reading.notices << left_out_notice(path, draft.unsupported);
         } else {
             for (const draft_unsupported& q : draft.unsupported)
-                check.add_fault(located(path, q.place),
+                check.add_fault(located(path, {q.place.line, 0}),  // a question is named by its line
                                 QStringLiteral("a question of the kind \"%1\", which this program cannot ask "
                                                "(--skip-unsupported leaves such questions out)")
                                     .arg(q.kind));

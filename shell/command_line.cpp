@@ -36,7 +36,11 @@ command_line read_command_line(const QStringList& arguments) {
     parser.addOptions({help, version, bank, check, convert, skip_unsupported});
 
     const auto refuse = [](const QString& why) { return command_line{command_line::request::refuse, {}, why}; };
-    if (!parser.parse(arguments)) return refuse(parser.errorText());
+    // Taken out first: written after --check or --bank, the parser would
+    // take it for the file's name and the file for a stray argument.
+    QStringList rest = arguments;
+    const bool skip = rest.removeAll(QStringLiteral("--skip-unsupported")) > 0;
+    if (!parser.parse(rest)) return refuse(parser.errorText());
     if (parser.isSet(help)) return {command_line::request::print, {}, parser.helpText()};
     if (parser.isSet(version)) {
         return {command_line::request::print,
@@ -60,7 +64,6 @@ command_line read_command_line(const QStringList& arguments) {
         if (parser.value(*option).isEmpty()) return refuse(name + QStringLiteral(" needs the name of a bank file."));
         given = option;
     }
-    const bool skip = parser.isSet(skip_unsupported);
     if (skip && !given)
         return refuse(QStringLiteral("--skip-unsupported goes with --bank, --check or --convert and a bank file."));
     const command_line::request what = given == &check     ? command_line::request::check

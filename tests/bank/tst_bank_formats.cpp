@@ -54,6 +54,8 @@ private slots:
     void a_multiple_answer_question_says_how_many_to_choose();
     void a_read_file_is_judged_by_the_one_checker_at_its_lines();
     void a_converted_bank_reads_back_as_the_same_bank();
+    void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted_data();
+    void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted();
     void a_bank_is_summed_up_data();
     void a_bank_is_summed_up();
 };
@@ -248,6 +250,47 @@ void tst_bank_formats::a_converted_bank_reads_back_as_the_same_bank() {
         QCOMPARE(a.question_type, b.question_type);
         QCOMPARE(a.explanation, b.explanation);
     }
+}
+
+void tst_bank_formats::kinds_that_cannot_be_asked_refuse_the_file_or_are_counted_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("left_out");  // "kind line"
+    QTest::addColumn<int>("kept");
+    QTest::addRow("GIFT") << "gift/platform_export.gift" << QStringList{"numeric 44", "essay 50"} << 5;
+    QTest::addRow("Moodle XML") << "moodle/platform_export.xml" << QStringList{"numeric 170", "essay 198"} << 4;
+}
+
+// An export from a learning platform as it is: refused, every question of a
+// kind the program cannot ask named at its line; or, asked to, read without
+// those, and the count said. Never a silent drop.
+void tst_bank_formats::kinds_that_cannot_be_asked_refuse_the_file_or_are_counted() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, left_out);
+    QFETCH(int, kept);
+    const QString path = fixtures + u'/' + file;
+    const bank_file_reading refused = read_bank_file(path);
+    QVERIFY(!refused.bank);
+    QStringList expected;
+    for (const QString& q : left_out) {
+        expected << QStringLiteral(
+                        "%1:%2: a question of the kind \"%3\", which this program cannot ask "
+                        "(--skip-unsupported leaves such questions out)")
+                        .arg(path, q.section(u' ', 1), q.section(u' ', 0, 0));
+    }
+    QCOMPARE(refused.faults, expected);
+    QCOMPARE(refused.left_out, 0);
+
+    const bank_file_reading skipped = read_bank_file(path, {.skip_unsupported = true});
+    QVERIFY2(skipped.bank, qPrintable(skipped.faults.join(u'\n')));
+    QCOMPARE(int(skipped.bank->content.records.size()), kept);
+    QCOMPARE(skipped.left_out, int(left_out.size()));
+    QStringList which;
+    for (const QString& q : left_out)
+        which << QStringLiteral("%1 (line %2)").arg(q.section(u' ', 0, 0), q.section(u' ', 1));
+    QCOMPARE(skipped.notices, QStringList{path +
+                                          QStringLiteral(": 2 questions left out, of kinds this program "
+                                                         "cannot ask: ") +
+                                          which.join(QStringLiteral(", "))});
 }
 
 void tst_bank_formats::a_bank_is_summed_up_data() {

@@ -90,6 +90,9 @@ void tst_start_up::command_line_is_read_data() {
         << "export.xml";
     QTest::addRow("a bank file, leaving out what cannot be asked")
         << QStringList{"mireltest", "--bank", "export.xml", "--skip-unsupported"} << int(request::run) << "export.xml";
+    QTest::addRow("leaving out, written between the option and its file")
+        << QStringList{"mireltest", "--check", "--skip-unsupported", "week 3.gift"} << int(request::check)
+        << "week 3.gift";
     QTest::addRow("check and run at once") << QStringList{"mireltest", "--bank", "a.json", "--check", "a.json"}
                                            << int(request::refuse) << "--bank and --check cannot be given together.";
     QTest::addRow("check twice") << QStringList{"mireltest", "--check", "a.txt", "--check", "b.txt"}
