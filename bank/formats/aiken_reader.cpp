@@ -22,6 +22,7 @@ const QRegularExpression& answer_line() {
 struct question_being_read {
     draft_question question;
     bool open = false;
+    qsizetype length = 0;  // characters of its lines so far
 };
 
 }  // namespace
@@ -42,6 +43,16 @@ bank_draft read_aiken(QByteArrayView bytes) {
         const int line = static_cast<int>(i + 1);
         const QString& s = text.lines[i];
         if (s.trimmed().isEmpty()) continue;
+        if (now.length + s.size() > longest_source_text) {
+            draft.faults.push_back(
+                {now.open ? now.question.place : source_place{line, 1},
+                 QStringLiteral("a question of more than %1 characters is not read").arg(longest_source_text)});
+            now = {};
+            // The rest of it, to its ANSWER line, is passed over.
+            while (i + 1 < text.lines.size() && !answer_line().match(text.lines[i]).hasMatch()) ++i;
+            continue;
+        }
+        now.length += s.size();
         // A bank is at most so many questions; the checker says so, and
         // nothing more is built.
         if (std::ssize(draft.questions) > largest_own_bank) break;

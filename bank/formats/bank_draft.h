@@ -7,6 +7,7 @@
 // and the one bank checker judges that, so a fault in a question reads the
 // same whatever the format the question was written in.
 
+#include "bank/checker/bank_checker.h"
 #include "bank/checker/source_places.h"
 
 #include <QByteArray>
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace mireltest {
+
+// A question of a file in another format, as written there, of more than
+// this many characters is not read: a bank text may hold at most a tenth of
+// it, and markup or escapes do not take nine tenths of a sound question.
+// Nothing of megabytes is built from a file before the checker sees it.
+inline constexpr qsizetype longest_source_text = 10 * longest_bank_text;
 
 enum class draft_kind {
     single_answer,  // choices, exactly one of them right

@@ -13,7 +13,7 @@ namespace mireltest {
 
 // Far longer than any text a bank takes (the checker refuses those), yet short
 // enough that a file of one endless question is not read at length.
-inline constexpr qsizetype longest_gift_question = 10 * longest_bank_text;
+inline constexpr qsizetype longest_gift_question = longest_source_text;
 
 void read_gift_question(const std::vector<numbered_line>& lines, bank_draft& draft);
 

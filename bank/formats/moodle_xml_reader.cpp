@@ -17,7 +17,7 @@ namespace {
 
 // Far more than the bank checker lets a text have, and still quick to read:
 // HTML of megabytes would first be built into a document of as many parts.
-constexpr qsizetype longest_read_text = 10 * longest_bank_text;
+constexpr qsizetype longest_read_text = longest_source_text;
 constexpr qsizetype largest_picture_bytes = qsizetype{4} * 1024 * 1024;
 // base64 takes four characters for three bytes, and an export may break it into lines.
 constexpr qsizetype longest_picture_text = 2 * largest_picture_bytes;

@@ -170,6 +170,10 @@ void tst_bank_formats::aiken_faults_are_named_by_line_data() {
                                           << "f:3:1 choice \"C\" where choice \"B\" was expected" << 1;
     QTest::addRow("an ANSWER line alone")
         << QByteArray("\n\nANSWER: A\n") << "f:3:1 an ANSWER line with no choices before it" << 0;
+    QTest::addRow("a question too long to read")
+        << QByteArray("Which port?\nA. 22\nANSWER: A\n\nWhich layer?\n" + QByteArray(30000, 'x') + "\n" +
+                      QByteArray(30000, 'y') + "\nA. 2\nANSWER: A\nWhich port?\nA. 23\nANSWER: A\n")
+        << "f:5:1 a question of more than 50000 characters is not read" << 2;
     QTest::addRow("not UTF-8") << QByteArray("Which layer?\nA. 2\xff\nB. 3\nANSWER: A\n") << "f:2:5 is not UTF-8 text"
                                << 1;
 }
