@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints the benchmark table: start-up against a bare Qt window (offscreen and
-# under Xvfb), peak memory, instruction counts, and the time of a NEXT and a
-# resize. Usage: bench/run.sh BUILD_DIR   (make bench calls it)
+# Prints the benchmark table: start-up against a bare Qt window (offscreen,
+# under Xvfb and under a headless weston), peak memory, instruction counts,
+# and the time of a NEXT and a resize.
+# Usage: bench/run.sh BUILD_DIR   (make bench calls it)
 # BENCH_ROUNDS sets how many interleaved runs each start-up figure takes.
 set -euo pipefail
 
@@ -80,6 +81,8 @@ on_screen_rows() {
 
 # Under Xvfb and weston the script calls itself for those rows.
 if [ "${2:-}" = --wayland-rows ]; then
+    start_up_times Wayland
+    peak_memory Wayland
     on_screen_rows Wayland
     exit 0
 fi

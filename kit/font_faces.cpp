@@ -9,8 +9,12 @@ namespace mireltest {
 namespace {
 
 // "Family [Foundry]" is how the font database names a family that two
-// foundries make, and how a user may write a substitute.
-QString without_foundry(const QString& name) { return name.section(QStringLiteral(" ["), 0, 0); }
+// foundries make, and how a user may write a substitute. A view, not a copy:
+// every listed family is looked at for each font a window asks for.
+QStringView without_foundry(QStringView name) {
+    const qsizetype foundry = name.indexOf(u" [");
+    return foundry < 0 ? name : name.first(foundry);
+}
 
 // The family as the font database spells it, if it lists the family at all:
 // a name with its foundry as listed, else the family alone. Only the list:
@@ -20,10 +24,10 @@ QString without_foundry(const QString& name) { return name.section(QStringLitera
 std::optional<QString> listed_family(const QStringList& listed, const QString& family) {
     for (const QString& name : listed)
         if (name.compare(family, Qt::CaseInsensitive) == 0) return name;
-    const QString wanted = without_foundry(family);
+    const QStringView wanted = without_foundry(family);
     for (const QString& name : listed) {
-        const QString listed_family = without_foundry(name);
-        if (listed_family.compare(wanted, Qt::CaseInsensitive) == 0) return listed_family;
+        const QStringView listed_family = without_foundry(name);
+        if (listed_family.compare(wanted, Qt::CaseInsensitive) == 0) return listed_family.toString();
     }
     return std::nullopt;
 }

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -48,6 +51,7 @@ private slots:
     void i_agree_resets_run_state_and_shows_options();
     void reload_fills_the_bank_again();
     void agreement_is_painted_once();
+    void shown_agreement_keeps_its_glyphs();
 };
 
 namespace {
@@ -84,6 +88,16 @@ void tst_welcome::agreement_is_painted_once() {
     QCOMPARE(viewport.paints, 1);
     QCOMPARE(bar.paints, 1);
     QVERIFY(agreement->verticalScrollBar()->maximum() > 0);  // the text is longer than the box
+}
+
+// The paragraphs in view keep the glyphs their layout shaped, so the first
+// paint does not shape them again; the rest drop theirs, as a layout does.
+void tst_welcome::shown_agreement_keeps_its_glyphs() {
+    test_program p;
+    p->start();
+    const QTextDocument* text = find<QPlainTextEdit>(p->welcome(), QStringLiteral("test_description"))->document();
+    QVERIFY(text->firstBlock().layout()->cacheEnabled());
+    QVERIFY(!text->lastBlock().layout()->cacheEnabled());
 }
 
 void tst_welcome::load_fills_bank_and_screen() {
