@@ -23,7 +23,7 @@ QString name_of_category(QStringView path) {
             pieces << QString();
     }
     for (qsizetype k = pieces.size() - 1; k >= 0; --k) {
-        const QString piece = pieces[k].trimmed();
+        QString piece = pieces[k].trimmed();
         const bool context = piece.size() > 1 && piece.startsWith(u'$') && piece.endsWith(u'$');
         const bool root = piece == u"top" && k > 0 && pieces[k - 1].trimmed().startsWith(u'$');
         if (!piece.isEmpty() && !context && !root) return piece;

@@ -105,8 +105,11 @@ native_bank to_native_json(const bank_draft& draft, const QString& fallback_name
         }
         json += q.choices.empty() ? "],\n" : "\n   ],\n";
         json += "   \"explanation\": " + line_list(explanation_of(q), "   ") + ",\n";
-        json += "   \"question_type\": \"" + QByteArray(type_of(q.kind)) + "\",\n";
-        json += "   \"clue\": \"\",\n   \"answer_note\": \"\",\n";
+        json += R"(   "question_type": ")" + QByteArray(type_of(q.kind)) + R"(",)" + '\n';
+        json += R"(   "clue": "",)"
+                "\n"
+                R"(   "answer_note": "",)"
+                "\n";
         QStringList diagrams = q.picture_names;
         if (diagrams.size() > pictures_shown) {
             out.faults.push_back({q.place, QStringLiteral("slot %1: holds %2 pictures; a question shows at most %3")
