@@ -53,7 +53,9 @@ private slots:
     void a_multiple_answer_question_says_how_many_to_choose_data();
     void a_multiple_answer_question_says_how_many_to_choose();
     void a_read_file_is_judged_by_the_one_checker_at_its_lines();
+    void a_converted_bank_reads_back_as_the_same_bank_data();
     void a_converted_bank_reads_back_as_the_same_bank();
+    void aiken_questions_need_no_explanation();
     void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted_data();
     void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted();
     void a_bank_is_summed_up_data();
@@ -228,18 +230,23 @@ void tst_bank_formats::a_read_file_is_judged_by_the_one_checker_at_its_lines() {
     QCOMPARE(as_json.faults.value(0), json + QStringLiteral(":5: slot 1: has 7 choices; a question needs one to six"));
 }
 
-void tst_bank_formats::a_converted_bank_reads_back_as_the_same_bank() {
-    const QString path = fixtures + QStringLiteral("/aiken/four-questions.txt");
-    const bank_file_reading reading = read_bank_file(path);
-    QVERIFY2(reading.bank, qPrintable(reading.faults.join(u'\n')));
-    QCOMPARE(reading.bank->content.test_name, QStringLiteral("four-questions"));
-    QCOMPARE(reading.bank->content.records[1].question_text,
-             QStringLiteral("On which OSI layer does a router choose the path of a packet?\r\n"
-                            "Name it by its number in the model."));
-    QCOMPARE(reading.bank->content.records[1].explanation, QString());
+void tst_bank_formats::a_converted_bank_reads_back_as_the_same_bank_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addRow("Aiken") << fixtures + QStringLiteral("/aiken/four-questions.txt");
+    const QString examples = QStringLiteral(MIRELTEST_SOURCE_DIR "/examples/");
+    QTest::addRow("GIFT sample") << examples + QStringLiteral("gift/network-services.gift");
+    QTest::addRow("Moodle XML sample, a picture held") << examples + QStringLiteral("moodle-xml/switching.xml");
+    QTest::addRow("GIFT export") << fixtures + QStringLiteral("/gift/platform_export.gift");
+}
 
+// What --convert prints is a JSON bank the program takes, holding the same
+// questions (the pictures a file holds are named, and saved beside it by hand).
+void tst_bank_formats::a_converted_bank_reads_back_as_the_same_bank() {
+    QFETCH(QString, path);
+    const bank_file_reading reading = read_bank_file(path, {.skip_unsupported = true});
+    QVERIFY2(reading.bank, qPrintable(reading.faults.join(u'\n')));
     QTemporaryDir folder;
-    const QString json = write_file(folder, QStringLiteral("four-questions.json"), reading.native_json);
+    const QString json = write_file(folder, QStringLiteral("converted.json"), reading.native_json);
     const bank_file_reading again = read_bank_file(json);
     QVERIFY2(again.bank, qPrintable(again.faults.join(u'\n')));
     QCOMPARE(int(again.format), int(bank_format::native_json));
@@ -253,7 +260,18 @@ void tst_bank_formats::a_converted_bank_reads_back_as_the_same_bank() {
         QCOMPARE(a.choice_correct, b.choice_correct);
         QCOMPARE(a.question_type, b.question_type);
         QCOMPARE(a.explanation, b.explanation);
+        QCOMPARE(a.diagram_file, b.diagram_file);
     }
+}
+
+void tst_bank_formats::aiken_questions_need_no_explanation() {
+    const bank_file_reading reading = read_bank_file(fixtures + QStringLiteral("/aiken/four-questions.txt"));
+    QVERIFY2(reading.bank, qPrintable(reading.faults.join(u'\n')));
+    QCOMPARE(reading.bank->content.test_name, QStringLiteral("four-questions"));
+    QCOMPARE(reading.bank->content.records[1].question_text,
+             QStringLiteral("On which OSI layer does a router choose the path of a packet?\r\n"
+                            "Name it by its number in the model."));
+    QCOMPARE(reading.bank->content.records[1].explanation, QString());
 }
 
 void tst_bank_formats::kinds_that_cannot_be_asked_refuse_the_file_or_are_counted_data() {
