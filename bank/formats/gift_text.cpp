@@ -1,6 +1,6 @@
 #include "bank/formats/gift_text.h"
 
-#include <QTextDocumentFragment>
+#include "bank/formats/html_text.h"
 
 #include <array>
 
@@ -42,9 +42,9 @@ QStringList split_lines(const QString& text) {
 
 QString rendered(const QString& text, gift_format format) {
     if (format == gift_format::plain) return text;
-    QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
-    plain.remove(QChar::ObjectReplacementCharacter);  // a picture: the bank gets its pictures otherwise
-    QStringList lines = split_lines(plain);
+    // Read as a Moodle XML text is: nothing the HTML links to is fetched (a
+    // style sheet naming a FIFO hung the reader), list items keep their marks.
+    QStringList lines = split_lines(html_lines(text).join(u'\n'));
     // The rendering has gathered the blanks already; a picture left out leaves two.
     for (QString& line : lines) line = line.simplified();
     return lines.join(u'\n');

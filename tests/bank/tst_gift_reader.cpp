@@ -6,7 +6,9 @@
 #include "bank/formats/gift_reader.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace mireltest;
 
@@ -70,6 +72,7 @@ private slots:
     void reading_stops_one_question_past_the_largest_bank();
     void an_overlong_question_is_a_fault_and_the_next_is_read();
     void a_file_of_faults_is_read_to_its_thousandth();
+    void html_text_leaves_linked_style_sheets_unread();
 };
 
 void tst_gift_reader::fixture_reads_as_data() {
@@ -329,6 +332,27 @@ void tst_gift_reader::a_file_of_faults_is_read_to_its_thousandth() {
     const bank_draft draft = read_gift(QByteArray("Stray } brace\n\n").repeated(1500));
     QCOMPARE(draft.faults.size(), std::size_t{1000});
     QCOMPARE(draft.faults.back().place.line, 1999);
+}
+
+// An [html] text may link a style sheet anywhere (a FIFO there hung the
+// reader): none is read. This one would number the list's items.
+void tst_gift_reader::html_text_leaves_linked_style_sheets_unread() {
+    QTemporaryDir folder;
+    QFile sheet(folder.filePath(QStringLiteral("numbers.css")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("ol, ul { list-style-type: decimal; }");
+    sheet.close();
+    const QByteArray url = QUrl::fromLocalFile(sheet.fileName()).toEncoded();
+    const QByteArray link = "<head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + url + "\"></head>";
+    const QByteArray import = "<style>@import url(" + url + ");</style>";
+    for (const QByteArray& linked : {link, import}) {
+        const bank_draft draft = read_gift("[html]" + linked +
+                                           "<p>Which are link-state protocols?</p><ul><li>OSPF</li><li>IS-IS</li></ul>"
+                                           "{=both ~neither}\n");
+        QCOMPARE(draft.questions.size(), std::size_t{1});
+        QCOMPARE(draft.questions[0].question_lines,
+                 (QStringList{"Which are link-state protocols?", "\u2022 OSPF", "\u2022 IS-IS"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_gift_reader)
