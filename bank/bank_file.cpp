@@ -26,8 +26,12 @@ bank_draft read_draft(bank_format format, QByteArrayView bytes) {
 }
 
 QString left_out_notice(const QString& path, const std::vector<draft_unsupported>& left_out) {
+    // Named one by one up to a point: an export of thousands stays one readable line.
+    constexpr std::size_t named = 20;
     QStringList which;
-    for (const draft_unsupported& q : left_out) which << QStringLiteral("%1 (line %2)").arg(q.kind).arg(q.place.line);
+    for (std::size_t k = 0; k < left_out.size() && k < named; ++k)
+        which << QStringLiteral("%1 (line %2)").arg(left_out[k].kind).arg(left_out[k].place.line);
+    if (left_out.size() > named) which << QStringLiteral("and %1 more").arg(left_out.size() - named);
     return QStringLiteral("%1: %2 left out, of kinds this program cannot ask: %3")
         .arg(path,
              left_out.size() == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(left_out.size()),

@@ -112,10 +112,11 @@ native_bank to_native_json(const bank_draft& draft, const QString& fallback_name
                 "\n";
         QStringList diagrams = q.picture_names;
         if (diagrams.size() > pictures_shown) {
-            out.faults.push_back({q.place, QStringLiteral("slot %1: holds %2 pictures; a question shows at most %3")
-                                               .arg(slot)
-                                               .arg(diagrams.size())
-                                               .arg(pictures_shown)});
+            out.faults.push_back({{q.place.line, 0},
+                                  QStringLiteral("slot %1: holds %2 pictures; a question shows at most %3")
+                                      .arg(slot)
+                                      .arg(diagrams.size())
+                                      .arg(pictures_shown)});
             diagrams = diagrams.mid(0, pictures_shown);
         }
         while (diagrams.size() < pictures_shown) diagrams << QString();

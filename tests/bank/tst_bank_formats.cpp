@@ -56,6 +56,7 @@ private slots:
     void a_converted_bank_reads_back_as_the_same_bank_data();
     void a_converted_bank_reads_back_as_the_same_bank();
     void aiken_questions_need_no_explanation();
+    void many_questions_left_out_make_one_line();
     void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted_data();
     void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted();
     void a_bank_is_summed_up_data();
@@ -313,6 +314,23 @@ void tst_bank_formats::kinds_that_cannot_be_asked_refuse_the_file_or_are_counted
                                           QStringLiteral(": 2 questions left out, of kinds this program "
                                                          "cannot ask: ") +
                                           which.join(QStringLiteral(", "))});
+}
+
+void tst_bank_formats::many_questions_left_out_make_one_line() {
+    QByteArray gift;
+    for (int k = 1; k <= 4; ++k) gift += "Which port does SSH use? {=22 ~23 ~25}\n\n";
+    for (int k = 1; k <= 25; ++k) gift += "Describe OSPF area " + QByteArray::number(k) + ". {}\n\n";
+    QTemporaryDir folder;
+    const QString path = write_file(folder, QStringLiteral("export.gift"), gift);
+    const bank_file_reading reading = read_bank_file(path, {.skip_unsupported = true});
+    QVERIFY2(reading.bank, qPrintable(reading.faults.join(u'\n')));
+    QCOMPARE(reading.left_out, 25);
+    QCOMPARE(reading.notices.size(), 1);
+    QVERIFY2(reading.notices[0].startsWith(path + QStringLiteral(": 25 questions left out, of kinds this program "
+                                                                 "cannot ask: essay (line 9), essay (line 11)")),
+             qPrintable(reading.notices[0]));
+    QVERIFY2(reading.notices[0].endsWith(QStringLiteral("essay (line 47), and 5 more")),
+             qPrintable(reading.notices[0]));
 }
 
 void tst_bank_formats::a_bank_is_summed_up_data() {
