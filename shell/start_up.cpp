@@ -45,28 +45,14 @@ void print_lines(std::FILE* stream, const QStringList& lines) {
     for (const QString& line : lines) std::fprintf(stream, "%s\n", qPrintable(line));
 }
 
-// --check: the faults as a compiler gives them, one a line on standard
-// error; or what a sound bank holds, on standard output.
-int check_bank(const command_line& asked) {
-    const bank_file_reading reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
-    print_lines(stderr, reading.notices);
-    if (!reading.bank) {
-        print_lines(stderr, reading.faults);
-        return exit_status::bank_refused;
-    }
-    std::fprintf(stdout, "%s: %s, %s\n", qPrintable(asked.bank_file), qPrintable(format_name(reading.format)),
+// --check: what a sound bank holds, on standard output.
+void print_summary(const QString& path, const bank_file_reading& reading) {
+    std::fprintf(stdout, "%s: %s, %s\n", qPrintable(path), qPrintable(format_name(reading.format)),
                  qPrintable(bank_summary(reading.bank->content)));
-    return exit_status::ok;
 }
 
 // --convert: a sound bank in the program's JSON form on standard output.
-int convert_bank(const command_line& asked) {
-    const bank_file_reading reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
-    print_lines(stderr, reading.notices);
-    if (!reading.bank) {
-        print_lines(stderr, reading.faults);
-        return exit_status::bank_refused;
-    }
+void print_native_json(const QString& path, const bank_file_reading& reading) {
     // The JSON form names its diagrams as files beside it; the pictures a
     // file holds are not written anywhere, so their names are said.
     if (!reading.bank->pictures->empty()) {
@@ -75,10 +61,25 @@ int convert_bank(const command_line& asked) {
         std::fprintf(stderr,
                      "%s: holds %zu pictures, named as diagram files in the JSON form; save them beside it under "
                      "these names: %s\n",
-                     qPrintable(asked.bank_file), reading.bank->pictures->size(),
-                     qPrintable(names.join(QStringLiteral(", "))));
+                     qPrintable(path), reading.bank->pictures->size(), qPrintable(names.join(QStringLiteral(", "))));
     }
     std::fwrite(reading.native_json.constData(), 1, static_cast<std::size_t>(reading.native_json.size()), stdout);
+}
+
+// --check and --convert: the file read as --bank reads it; what a reader
+// should be told and the faults go to standard error, one a line, as a
+// compiler gives them.
+int answer_bank_tool(const command_line& asked) {
+    const bank_file_reading reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
+    print_lines(stderr, reading.notices);
+    if (!reading.bank) {
+        print_lines(stderr, reading.faults);
+        return exit_status::bank_refused;
+    }
+    if (asked.what == command_line::request::check)
+        print_summary(asked.bank_file, reading);
+    else
+        print_native_json(asked.bank_file, reading);
     return exit_status::ok;
 }
 
@@ -92,9 +93,8 @@ start_decision decide_start(const QStringList& arguments, const refusal& refuse)
             refuse(asked.text + u'\n' + help_hint, {asked.text, help_hint});
             return {exit_status::command_line_refused, {}};
         case command_line::request::check:
-            return {check_bank(asked), {}};
         case command_line::request::convert:
-            return {convert_bank(asked), {}};
+            return {answer_bank_tool(asked), {}};
         case command_line::request::run:
             break;
     }

@@ -66,26 +66,6 @@ named_picture read_named_picture(const QString& svg_folder, const QString& root,
     return {named_picture::found::missing, {}};
 }
 
-diagram_picture vector_from_text(QByteArray text, const QString& folder, const QString& root, QSize vector_size);
-// A picture read through `device`: a raster one decoded there, an SVG by `as_vector`.
-diagram_picture decode(QIODevice& device, const std::function<bool()>& read_failed,
-                       const std::function<diagram_picture()>& as_vector);
-
-diagram_picture load_vector(const QString& path, const QString& root, QSize vector_size) {
-    bounded_bytes file = read_at_most(path, svg_text_limit);
-    switch (file.outcome) {
-        case read_outcome::not_a_file:
-            return outcome(diagram_outcome::missing);
-        case read_outcome::failed:
-            return outcome(diagram_outcome::unreadable);
-        case read_outcome::too_large:
-            return too_large(diagram_limit::svg_text);
-        case read_outcome::read:
-            break;
-    }
-    return vector_from_text(std::move(file.bytes), QFileInfo(path).absolutePath(), root, vector_size);
-}
-
 // An SVG's text, from a file or held in a bank file; the files it names are
 // taken relative to `folder` and must lie within `root`.
 diagram_picture vector_from_text(QByteArray text, const QString& folder, const QString& root, QSize vector_size) {
@@ -120,31 +100,22 @@ diagram_picture vector_from_text(QByteArray text, const QString& folder, const Q
     return {diagram_outcome::loaded, std::move(image), {}, diagram_limit::pixels, {}};
 }
 
-}  // namespace
-
-diagram_picture load_diagram(const QString& path, const QString& root, QSize vector_size) {
-    if (!QFileInfo(path).isFile()) return outcome(diagram_outcome::missing);
-    QFile file(path);
-    // The image reader seeks back after looking at the start of a file, and a
-    // seek forgets a failed read: try one here first.
-    char first = 0;
-    if (!file.open(QIODevice::ReadOnly) || file.read(&first, 1) < 0 || !file.seek(0))
-        return outcome(diagram_outcome::unreadable);
-    return decode(
-        file, [&] { return file.error() != QFileDevice::NoError; },
-        [&] { return load_vector(path, root, vector_size); });
+diagram_picture load_vector(const QString& path, const QString& root, QSize vector_size) {
+    bounded_bytes file = read_at_most(path, svg_text_limit);
+    switch (file.outcome) {
+        case read_outcome::not_a_file:
+            return outcome(diagram_outcome::missing);
+        case read_outcome::failed:
+            return outcome(diagram_outcome::unreadable);
+        case read_outcome::too_large:
+            return too_large(diagram_limit::svg_text);
+        case read_outcome::read:
+            break;
+    }
+    return vector_from_text(std::move(file.bytes), QFileInfo(path).absolutePath(), root, vector_size);
 }
 
-diagram_picture load_held_diagram(const QByteArray& bytes, const QString& root, QSize vector_size) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return outcome(diagram_outcome::unreadable);
-    return decode(
-        buffer, [] { return false; }, [&] { return vector_from_text(bytes, root, root, vector_size); });
-}
-
-namespace {
-
+// A picture read through `device`: a raster one decoded there, an SVG by `as_vector`.
 diagram_picture decode(QIODevice& device, const std::function<bool()>& read_failed,
                        const std::function<diagram_picture()>& as_vector) {
     auto failed = [&read_failed](QSize declared = {}) {
@@ -173,6 +144,27 @@ diagram_picture decode(QIODevice& device, const std::function<bool()>& read_fail
 }
 
 }  // namespace
+
+diagram_picture load_diagram(const QString& path, const QString& root, QSize vector_size) {
+    if (!QFileInfo(path).isFile()) return outcome(diagram_outcome::missing);
+    QFile file(path);
+    // The image reader seeks back after looking at the start of a file, and a
+    // seek forgets a failed read: try one here first.
+    char first = 0;
+    if (!file.open(QIODevice::ReadOnly) || file.read(&first, 1) < 0 || !file.seek(0))
+        return outcome(diagram_outcome::unreadable);
+    return decode(
+        file, [&] { return file.error() != QFileDevice::NoError; },
+        [&] { return load_vector(path, root, vector_size); });
+}
+
+diagram_picture load_held_diagram(const QByteArray& bytes, const QString& root, QSize vector_size) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return outcome(diagram_outcome::unreadable);
+    return decode(
+        buffer, [] { return false; }, [&] { return vector_from_text(bytes, root, root, vector_size); });
+}
 
 int best_picture(std::span<const picture_choice> choices) {
     int best = -1;

@@ -96,14 +96,13 @@ bank_bytes read_bank_bytes(const QString& path) {
 }
 
 void bank_checker::add_file(const QString& path) {
-    names_ << path;
-    bank_bytes file = read_bank_bytes(path);
-    if (!file.fault.isEmpty()) {
-        unreadable(path, file.fault);
+    const bank_bytes file = read_bank_bytes(path);
+    if (file.fault.isEmpty()) {
+        add_read(file.bytes, path, json_question_places(file.bytes));
         return;
     }
-    names_.removeLast();
-    add_read(file.bytes, path, json_question_places(file.bytes));
+    names_ << path;
+    unreadable(path, file.fault);
 }
 
 void bank_checker::add_document(const QByteArray& json, const QString& name) {

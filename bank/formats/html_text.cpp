@@ -1,5 +1,7 @@
 #include "bank/formats/html_text.h"
 
+#include "bank/formats/source_text.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -24,19 +26,11 @@ protected:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
+// A <br> has left a line separator, which readable_lines breaks at.
 void add_lines(QStringList& lines, QString text) {
     text.remove(QChar(QChar::ObjectReplacementCharacter));  // what an <img> leaves
     text.replace(QChar(QChar::Nbsp), u' ');
-    text.replace(QChar(QChar::ParagraphSeparator), u'\n');
-    text.replace(QChar(QChar::LineSeparator), u'\n');  // a <br>
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    for (QString line : text.split(u'\n')) {
-        qsizetype end = line.size();
-        while (end > 0 && line.at(end - 1).isSpace()) --end;
-        line.truncate(end);
-        if (!line.isEmpty()) lines << line;
-    }
+    lines << readable_lines(text);
 }
 
 QString list_marker(const QTextList& list, const QTextBlock& item) {

@@ -1,5 +1,7 @@
 #include "bank/formats/native_json.h"
 
+#include "bank/formats/source_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -14,17 +16,10 @@ QByteArray quoted(const QString& text) {
     return list.mid(1, list.size() - 2);
 }
 
-// The lines of a text as a person reads them: broken where the text breaks,
-// trailing blanks gone, no empty line.
-QStringList readable_lines(const QStringList& lines) {
+// Each text of a list as a person reads it, the lines one after another.
+QStringList lines_of(const QStringList& texts) {
     QStringList out;
-    for (const QString& text : lines) {
-        for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n|\u2028|\u2029")))) {
-            QString kept = line;
-            while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
-            if (!kept.trimmed().isEmpty()) out << kept;
-        }
-    }
+    for (const QString& text : texts) out << readable_lines(text);
     return out;
 }
 
@@ -59,7 +54,7 @@ QStringList explanation_of(const draft_question& q) {
     QStringList lines = q.explanation_lines;
     for (const draft_choice& c : q.choices)
         if (!c.feedback.trimmed().isEmpty()) lines << c.text.trimmed() + QStringLiteral(": ") + c.feedback.trimmed();
-    return readable_lines(lines);
+    return lines_of(lines);
 }
 
 constexpr int pictures_shown = 3;
@@ -86,7 +81,7 @@ native_bank to_native_json(const bank_draft& draft, const QString& fallback_name
     for (const draft_question& q : draft.questions) {
         ++slot;
         out.places.push_back({q.place.line, 0});  // a question is named by its line
-        QStringList question = readable_lines(q.question_lines);
+        QStringList question = lines_of(q.question_lines);
         int correct = 0;
         for (const draft_choice& c : q.choices) correct += c.correct ? 1 : 0;
         if (q.kind == draft_kind::multi_answer) question = with_choose_count(question, correct);

@@ -28,4 +28,19 @@ source_text read_source_text(QByteArrayView bytes) {
     return out;
 }
 
+QStringList readable_lines(const QString& text) {
+    QString broken = text;
+    broken.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : broken)
+        if (c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u'\n';
+    QStringList lines;
+    for (QString line : broken.split(u'\n')) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace()) --end;
+        line.truncate(end);
+        if (!line.isEmpty()) lines << line;
+    }
+    return lines;
+}
+
 }  // namespace mireltest

@@ -20,4 +20,9 @@ struct source_text {
 
 source_text read_source_text(QByteArrayView bytes);
 
+// A text's lines as a person reads them: broken at every line end (LF, CR
+// LF, CR, the Unicode line and paragraph separators), each without its
+// trailing blanks, blank lines left out.
+QStringList readable_lines(const QString& text);
+
 }  // namespace mireltest
