@@ -1,9 +1,12 @@
 #include "bank/bank_file.h"
 
+#include "bank/checker/bank_checker.h"
 #include "bank/formats/aiken_reader.h"
 #include "bank/formats/gift_reader.h"
 #include "bank/formats/moodle_xml_reader.h"
-#include "bank/formats/native_json.h"
+#include "bank/json/json_reader.h"
+#include "bank/model/text_rules.h"
+#include "base/bounded_read.h"
 
 #include <QFileInfo>
 
@@ -11,7 +14,7 @@ namespace mireltest {
 
 namespace {
 
-bank_draft read_draft(bank_format format, QByteArrayView bytes) {
+bank_model read_model(bank_format format, QByteArrayView bytes) {
     switch (format) {
         case bank_format::aiken:
             return read_aiken(bytes);
@@ -22,16 +25,36 @@ bank_draft read_draft(bank_format format, QByteArrayView bytes) {
         case bank_format::native_json:
             break;
     }
-    return {};
+    return read_json_bank(bytes);
 }
 
-QString left_out_notice(const QString& path, const std::vector<draft_unsupported>& left_out) {
-    // Named one by one up to a point: an export of thousands stays one readable line.
-    constexpr std::size_t named = 20;
+// What stops a file from being read at all, or nothing.
+std::optional<QString> unread(const bounded_bytes& file) {
+    switch (file.outcome) {
+        case read_outcome::read:
+            return std::nullopt;
+        case read_outcome::missing:
+            return QStringLiteral("does not exist");
+        case read_outcome::not_a_file:
+            // A FIFO, a device or a socket may never end, or never start.
+            return QStringLiteral("cannot be read (not an ordinary file)");
+        case read_outcome::failed:
+            return QStringLiteral("cannot be read (%1)").arg(file.error);
+        case read_outcome::too_large:
+            break;
+    }
+    return (file.size >= 0 ? QStringLiteral("is %1 bytes").arg(file.size)
+                           : QStringLiteral("is more than %1 bytes").arg(largest_bank_file_bytes)) +
+           QStringLiteral("; a bank file may have at most %1 bytes").arg(largest_bank_file_bytes);
+}
+
+QString left_out_notice(const QString& path, const std::vector<unasked_question>& left_out) {
+    // Named one by one up to a point: an export of hundreds stays one readable line.
     QStringList which;
-    for (std::size_t k = 0; k < left_out.size() && k < named; ++k)
-        which << QStringLiteral("%1 (line %2)").arg(left_out[k].kind).arg(left_out[k].place.line);
-    if (left_out.size() > named) which << QStringLiteral("and %1 more").arg(left_out.size() - named);
+    for (std::size_t k = 0; k < left_out.size() && k < std::size_t{left_out_named}; ++k)
+        which << QStringLiteral("%1 (line %2)").arg(escaped_value(left_out[k].kind)).arg(left_out[k].place.line);
+    if (left_out.size() > std::size_t{left_out_named})
+        which << QStringLiteral("and %1 more").arg(left_out.size() - left_out_named);
     return QStringLiteral("%1: %2 left out, of kinds this program cannot ask: %3")
         .arg(path,
              left_out.size() == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(left_out.size()),
@@ -42,42 +65,35 @@ QString left_out_notice(const QString& path, const std::vector<draft_unsupported
 
 bank_file_reading read_bank_file(const QString& path, bank_reading_options options) {
     bank_file_reading reading;
-    bank_checker check(bank_rules::own_file_rules());
-    const bank_bytes file = read_bank_bytes(path);
-    if (!file.fault.isEmpty()) {
-        reading.faults << path + QStringLiteral(": ") + file.fault;
+    const bounded_bytes file = read_at_most(path, largest_bank_file_bytes);
+    if (const std::optional<QString> fault = unread(file)) {
+        reading.faults << path + QStringLiteral(": ") + *fault;
         return reading;
     }
     reading.format = format_of_bank(path, file.bytes);
-    auto pictures = std::make_shared<held_pictures>();
-    if (reading.format == bank_format::native_json) {
-        reading.native_json = file.bytes;
-        check.add_read(file.bytes, path, json_question_places(file.bytes));
+    bank_model bank = read_model(reading.format, file.bytes);
+    if (reading.format != bank_format::native_json) {
+        // The other formats name no author, and the test only where they have categories.
+        if (!bank.test_name) bank.test_name = QFileInfo(path).completeBaseName();
+        bank.author_name = QString();
+    }
+    if (options.skip_unsupported) {
+        reading.left_out = static_cast<int>(bank.unasked.size());
+        if (!bank.unasked.empty()) reading.notices << left_out_notice(path, bank.unasked);
     } else {
-        const bank_draft draft = read_draft(reading.format, file.bytes);
-        for (const draft_fault& f : draft.faults) check.add_fault(located(path, f.place), f.what);
-        if (options.skip_unsupported) {
-            reading.left_out = static_cast<int>(draft.unsupported.size());
-            if (!draft.unsupported.empty()) reading.notices << left_out_notice(path, draft.unsupported);
-        } else {
-            for (const draft_unsupported& q : draft.unsupported)
-                check.add_fault(located(path, {q.place.line, 0}),  // a question is named by its line
-                                QStringLiteral("a question of the kind \"%1\", which this program cannot ask "
-                                               "(--skip-unsupported leaves such questions out)")
-                                    .arg(q.kind));
-        }
-        const native_bank native = to_native_json(draft, QFileInfo(path).completeBaseName());
-        for (const draft_fault& f : native.faults) check.add_fault(located(path, f.place), f.what);
-        check.add_read(native.json, path, native.places);
-        reading.native_json = native.json;
-        for (const held_picture& p : draft.pictures) (*pictures)[p.name] = p.bytes;
+        for (const unasked_question& q : bank.unasked)
+            bank.add_fault({q.place.line, 0},  // a question is named by its line
+                           QStringLiteral("a question of the kind %1, which this program cannot ask "
+                                          "(--skip-unsupported leaves such questions out)")
+                               .arg(quoted_value(q.kind)));
     }
-    bank_data content = check.finish();
-    if (!check.faults().isEmpty()) {
-        reading.faults = check.faults();
-        return reading;
-    }
-    reading.bank = bank_file{std::move(content), QFileInfo(path).absolutePath(), std::move(pictures)};
+    const QString folder = QFileInfo(path).absolutePath();
+    reading.faults = check_bank(bank, bank_rules::own_file_rules(), path, folder);
+    if (!reading.faults.isEmpty()) return reading;
+    auto pictures = std::make_shared<held_pictures>();
+    for (held_picture& p : bank.pictures) (*pictures)[p.name] = std::move(p.bytes);
+    bank.pictures.clear();
+    reading.bank = bank_file{std::move(bank), folder, std::move(pictures)};
     return reading;
 }
 

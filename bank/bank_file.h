@@ -2,11 +2,11 @@
 // A bank of the user's own, named on the command line and read and checked
 // once at start-up: the program's JSON form, or a file of the forms learning
 // platforms import and export (Aiken, GIFT, Moodle XML), each read into the
-// same bank and judged by the one checker. Every later fill of the bank
+// one bank model and judged by the one checker. Every later fill of the bank
 // copies from what was read here, never from the file again.
 
-#include "bank/checker/bank_checker.h"
 #include "bank/formats/bank_format.h"
+#include "bank/model/bank_model.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +23,8 @@ namespace mireltest {
 using held_pictures = std::map<QString, QByteArray>;
 
 struct bank_file {
-    bank_data content;  // slots 1 to N, checked
-    QString folder;     // absolute: the exhibit and diagram files it names are read from here
+    bank_model content;  // sound: the checker found no fault; test and author named
+    QString folder;      // absolute: the exhibit and diagram files it names are read from here
     std::shared_ptr<const held_pictures> pictures = std::make_shared<const held_pictures>();
 };
 
@@ -39,8 +39,7 @@ struct bank_file_reading {
     QStringList faults;             // otherwise what is wrong with it, the first fault first
     QStringList notices;            // what a usable file should still be told of (questions left out)
     bank_format format = bank_format::native_json;
-    int left_out = 0;        // questions of kinds the program cannot ask, left out
-    QByteArray native_json;  // the bank in the program's own JSON form
+    int left_out = 0;  // questions of kinds the program cannot ask, left out
 };
 
 // Faults read "FILE:LINE: what" where the place is known, "FILE: what" else.

@@ -13,23 +13,21 @@ QString counted(qsizetype n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-bool is_true_false(const bank_record& r) {
-    int given = 0;
-    for (const QString& c : r.choice_text) given += is_blank(c) ? 0 : 1;
-    return given == 2 && r.choice_text[0].trimmed() == QLatin1String("True") &&
-           r.choice_text[1].trimmed() == QLatin1String("False");
+bool is_true_false(const bank_question& q) {
+    return q.choices.size() == 2 && q.choices[0].text.trimmed() == QLatin1String("True") &&
+           q.choices[1].text.trimmed() == QLatin1String("False");
 }
 
 }  // namespace
 
-QString bank_summary(const bank_data& bank) {
+QString bank_summary(const bank_model& bank) {
     int one = 0, multiple = 0, true_false = 0, typed = 0;
-    for (const bank_record& r : bank.records) {
+    for (const bank_question& q : bank.questions) {
         int correct = 0;
-        for (const std::int16_t c : r.choice_correct) correct += c == 1 ? 1 : 0;
-        if (is_typed_answer(r.question_type))
+        for (const bank_choice& c : q.choices) correct += c.correct.value_or(false) ? 1 : 0;
+        if (is_typed_answer(q.question_type))
             ++typed;
-        else if (is_true_false(r))
+        else if (is_true_false(q))
             ++true_false;
         else if (correct > 1)
             ++multiple;
@@ -41,7 +39,7 @@ QString bank_summary(const bank_data& bank) {
     if (multiple) kinds << QStringLiteral("%1 multiple-answer").arg(multiple);
     if (true_false) kinds << QStringLiteral("%1 true/false").arg(true_false);
     if (typed) kinds << QStringLiteral("%1 typed-answer").arg(typed);
-    const qsizetype total = std::ssize(bank.records);
+    const qsizetype total = std::ssize(bank.questions);
     const qsizetype per_quiz = total / 4;
     QString text = counted(total, "question", "questions") + QStringLiteral(": ") + kinds.join(QStringLiteral(", ")) +
                    QStringLiteral("; four quizzes of ") + counted(per_quiz, "question", "questions");

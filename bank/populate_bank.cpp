@@ -10,12 +10,46 @@ namespace mireltest {
 
 namespace {
 
-QString text(const content_text& t) { return t.to_string(); }
-const QString& text(const QString& t) { return t; }
+// A compiled record: static texts, never copied.
+void write_slot(question_record& slot, const content_record& source) {
+    slot.question_text = source.question_text.to_string();
+    slot.explanation = source.explanation.to_string();
+    slot.clue = source.clue.to_string();
+    slot.question_type = source.question_type.to_string();
+    slot.answer_note = source.answer_note.to_string();
+    for (int k = 1; k <= 6; ++k) {
+        slot.choice_correct[k] = source.choice_correct[k - 1];
+        slot.choice_text[k] = source.choice_text[k - 1].to_string();
+    }
+    for (int k = 1; k <= 3; ++k) {
+        slot.diagram_file[k] = source.diagram_file[k - 1].to_string();
+        slot.exhibit_file[k] = source.exhibit_file[k - 1].to_string();
+    }
+}
 
-// One fill for both sources, the compiled records (static texts, never
-// copied) and a bank file's records (texts read at start-up, shared, not
-// copied either): the fields in the order the content lists them.
+// A bank file's question, as read and checked at start-up: the model becomes
+// a slot here, at every fill. Lines are joined by CR LF; a choice, diagram or
+// exhibit the question does not give is empty.
+void write_slot(question_record& slot, const bank_question& source) {
+    slot.question_text = source.question.join(QStringLiteral("\r\n"));
+    slot.explanation = source.explanation.join(QStringLiteral("\r\n"));
+    slot.clue = source.clue;
+    slot.question_type = source.question_type;
+    slot.answer_note = source.answer_note;
+    for (int k = 1; k <= 6; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        const bool given = i < source.choices.size();
+        slot.choice_text[k] = given ? source.choices[i].text : QString();
+        slot.choice_correct[k] = given && source.choices[i].correct.value_or(false) ? 1 : 0;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        slot.diagram_file[k] = source.diagram_files.value(k - 1);
+        slot.exhibit_file[k] = source.exhibit_files.value(k - 1);
+    }
+}
+
+// One fill for both sources: the test-level values, then every question
+// into its slot.
 template <typename Records>
 void fill(question_bank& bank, const QString& test_name, const QString& author_name, const Records& records,
           std::int16_t total_questions, const QString& content_folder,
@@ -24,22 +58,7 @@ void fill(question_bank& bank, const QString& test_name, const QString& author_n
     bank.author_name = author_name;
     bank.test_name = test_name;
     bank.content_folder = content_folder;
-    for (const auto& source : records) {
-        question_record& slot = bank.slot(source.slot);
-        slot.question_text = text(source.question_text);
-        slot.explanation = text(source.explanation);
-        slot.clue = text(source.clue);
-        slot.question_type = text(source.question_type);
-        slot.answer_note = text(source.answer_note);
-        for (int k = 1; k <= 6; ++k) {
-            slot.choice_correct[k] = source.choice_correct[static_cast<std::size_t>(k - 1)];
-            slot.choice_text[k] = text(source.choice_text[static_cast<std::size_t>(k - 1)]);
-        }
-        for (int k = 1; k <= 3; ++k) {
-            slot.diagram_file[k] = text(source.diagram_file[static_cast<std::size_t>(k - 1)]);
-            slot.exhibit_file[k] = text(source.exhibit_file[static_cast<std::size_t>(k - 1)]);
-        }
-    }
+    for (const auto& source : records) write_slot(bank.slot(source.slot), source);
     bank.total_questions = total_questions;
 }
 
@@ -54,9 +73,9 @@ void populate_bank(question_bank& bank, const bank_content& content) {
 }
 
 void populate_bank(question_bank& bank, const bank_file& file) {
-    const bank_data& content = file.content;
-    fill(bank, content.test_name, content.author_name, content.records,
-         static_cast<std::int16_t>(content.records.size()), file.folder, file.pictures);
+    const bank_model& content = file.content;
+    fill(bank, content.test_name.value_or(QString()), content.author_name.value_or(QString()), content.questions,
+         static_cast<std::int16_t>(content.questions.size()), file.folder, file.pictures);
 }
 
 }  // namespace mireltest

@@ -1,7 +1,7 @@
 #include "bank/reference_file.h"
 
-#include "bank/checker/file_names.h"
 #include "bank/question_bank.h"
+#include "base/file_names.h"
 
 #include <QDir>
 

@@ -2,6 +2,7 @@
 
 #include "bank/bank_file.h"
 #include "bank/bank_summary.h"
+#include "bank/json/json_writer.h"
 #include "base/clock.h"
 #include "base/random_source.h"
 #include "base/settings_store.h"
@@ -63,7 +64,8 @@ void print_native_json(const QString& path, const bank_file_reading& reading) {
                      "these names: %s\n",
                      qPrintable(path), reading.bank->pictures->size(), qPrintable(names.join(QStringLiteral(", "))));
     }
-    std::fwrite(reading.native_json.constData(), 1, static_cast<std::size_t>(reading.native_json.size()), stdout);
+    const QByteArray json = write_json_bank(reading.bank->content);
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
 }
 
 // --check and --convert: the file read as --bank reads it; what a reader

@@ -1,8 +1,8 @@
 #include "viewers/diagram_picture.h"
 
-#include "bank/checker/file_names.h"
+#include "base/bounded_read.h"
+#include "base/file_names.h"
 #include "viewers/bounded_inflate.h"
-#include "viewers/bounded_read.h"
 #include "viewers/drawing_size.h"
 #include "viewers/svg_check.h"
 
@@ -59,6 +59,7 @@ named_picture read_named_picture(const QString& svg_folder, const QString& root,
             return {named_picture::found::read, std::move(file.bytes)};
         case read_outcome::too_large:
             return {named_picture::found::too_large, {}};
+        case read_outcome::missing:
         case read_outcome::not_a_file:
         case read_outcome::failed:
             break;
@@ -103,6 +104,7 @@ diagram_picture vector_from_text(QByteArray text, const QString& folder, const Q
 diagram_picture load_vector(const QString& path, const QString& root, QSize vector_size) {
     bounded_bytes file = read_at_most(path, svg_text_limit);
     switch (file.outcome) {
+        case read_outcome::missing:
         case read_outcome::not_a_file:
             return outcome(diagram_outcome::missing);
         case read_outcome::failed:

@@ -1,6 +1,6 @@
 #include "viewers/exhibit_text.h"
 
-#include "viewers/bounded_read.h"
+#include "base/bounded_read.h"
 
 #include <QStringDecoder>
 
@@ -9,6 +9,7 @@ namespace mireltest {
 exhibit_text read_exhibit(const QString& name, qint64 size_limit) {
     const bounded_bytes file = read_at_most(name, size_limit);
     switch (file.outcome) {
+        case read_outcome::missing:
         case read_outcome::not_a_file:
             return {exhibit_outcome::missing, {}};
         case read_outcome::failed:

@@ -1,7 +1,8 @@
 #include "bank/formats/aiken_reader.h"
 
-#include "bank/checker/bank_checker.h"
-#include "bank/formats/source_text.h"
+#include "bank/formats/imported_question.h"
+
+#include "bank/model/text_rules.h"
 
 #include <QRegularExpression>
 
@@ -20,22 +21,22 @@ const QRegularExpression& answer_line() {
 }
 
 struct question_being_read {
-    draft_question question;
+    imported_question question;
     bool open = false;
     qsizetype length = 0;  // characters of its lines so far
 };
 
 }  // namespace
 
-bank_draft read_aiken(QByteArrayView bytes) {
-    bank_draft draft;
+bank_model read_aiken(QByteArrayView bytes) {
+    bank_model bank;
     const source_text text = read_source_text(bytes);
-    if (text.fault) draft.faults.push_back({*text.fault, QStringLiteral("is not UTF-8 text")});
+    if (text.fault) bank.add_fault(*text.fault, not_utf8_fault());
 
     question_being_read now;
     auto drop_unfinished = [&] {
         if (!now.open) return;
-        draft.faults.push_back({now.question.place, QStringLiteral("the question has no ANSWER line")});
+        bank.add_fault(now.question.place, QStringLiteral("the question has no ANSWER line"));
         now = {};
     };
 
@@ -44,22 +45,20 @@ bank_draft read_aiken(QByteArrayView bytes) {
         const QString& s = text.lines[i];
         if (s.trimmed().isEmpty()) continue;
         if (now.length + s.size() > longest_source_text) {
-            draft.faults.push_back(
-                {now.open ? now.question.place : source_place{line, 1},
-                 QStringLiteral("a question of more than %1 characters is not read").arg(longest_source_text)});
+            bank.add_fault(
+                now.open ? now.question.place : source_place{line, 1},
+                QStringLiteral("a question of more than %1 characters is not read").arg(longest_source_text));
             now = {};
             // The rest of it, to its ANSWER line, is passed over.
             while (i + 1 < text.lines.size() && !answer_line().match(text.lines[i]).hasMatch()) ++i;
             continue;
         }
         now.length += s.size();
-        // A bank is at most so many questions; the checker says so, and
-        // nothing more is built.
-        if (std::ssize(draft.questions) > largest_own_bank) break;
+        if (bank.reading_done()) break;
 
         if (const QRegularExpressionMatch answer = answer_line().match(s); answer.hasMatch()) {
             if (!now.open || now.question.choices.empty()) {
-                draft.faults.push_back({{line, 1}, QStringLiteral("an ANSWER line with no choices before it")});
+                bank.add_fault({line, 1}, QStringLiteral("an ANSWER line with no choices before it"));
                 now = {};
                 continue;
             }
@@ -67,26 +66,26 @@ bank_draft read_aiken(QByteArrayView bytes) {
             const qsizetype index = letter.size() == 1 ? letter[0].unicode() - u'A' : -1;
             if (index < 0 || index >= std::ssize(now.question.choices)) {
                 const QChar last = QChar(u'A' + static_cast<char16_t>(now.question.choices.size() - 1));
-                draft.faults.push_back(
-                    {{line, static_cast<int>(answer.capturedStart(1) + 1)},
-                     QStringLiteral("ANSWER \"%1\" names none of the question's choices (%2)")
-                         .arg(letter, last == u'A' ? QStringLiteral("A") : QStringLiteral("A to ") + last)});
+                bank.add_fault({line, static_cast<int>(answer.capturedStart(1) + 1)},
+                               QStringLiteral("ANSWER %1 names none of the question's choices (%2)")
+                                   .arg(quoted_value(letter),
+                                        last == u'A' ? QStringLiteral("A") : QStringLiteral("A to ") + last));
                 now = {};
                 continue;
             }
             now.question.choices[static_cast<std::size_t>(index)].correct = true;
-            draft.questions.push_back(std::move(now.question));
+            add_imported(bank, now.question);
             now = {};
             continue;
         }
 
         const QRegularExpressionMatch choice = choice_line().match(s);
-        if (choice.hasMatch() && now.open && !now.question.question_lines.isEmpty()) {
+        if (choice.hasMatch() && now.open && !now.question.question.isEmpty()) {
             const QChar expected = QChar(u'A' + static_cast<char16_t>(now.question.choices.size()));
             if (choice.captured(1).at(0) != expected) {
-                draft.faults.push_back({{line, static_cast<int>(choice.capturedStart(1) + 1)},
-                                        QStringLiteral("choice \"%1\" where choice \"%2\" was expected")
-                                            .arg(choice.captured(1), expected)});
+                bank.add_fault(
+                    {line, static_cast<int>(choice.capturedStart(1) + 1)},
+                    QStringLiteral("choice \"%1\" where choice \"%2\" was expected").arg(choice.captured(1), expected));
             }
             now.question.choices.push_back({choice.captured(2), false, {}});
             continue;
@@ -99,12 +98,12 @@ bank_draft read_aiken(QByteArrayView bytes) {
         if (!now.open) {
             now.open = true;
             now.question.place = {line, 1};
-            now.question.kind = draft_kind::single_answer;
+            now.question.kind = imported_kind::single_answer;
         }
-        now.question.question_lines << s;
+        now.question.question << s;
     }
     drop_unfinished();
-    return draft;
+    return bank;
 }
 
 }  // namespace mireltest

@@ -10,12 +10,12 @@
 // with "." or ")" and a blank, then the ANSWER line naming the right one;
 // blank lines may stand between questions.
 
-#include "bank/formats/bank_draft.h"
+#include "bank/model/bank_model.h"
 
 #include <QByteArrayView>
 
 namespace mireltest {
 
-bank_draft read_aiken(QByteArrayView bytes);
+bank_model read_aiken(QByteArrayView bytes);
 
 }  // namespace mireltest

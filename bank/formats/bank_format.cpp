@@ -1,5 +1,7 @@
 #include "bank/formats/bank_format.h"
 
+#include "bank/model/text_rules.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -9,8 +11,7 @@ namespace {
 
 // The first character that is not a blank or a byte order mark.
 char first_sign(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    for (const char c : bytes)
+    for (const char c : without_byte_order_mark(bytes))
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return c;
     return 0;
 }
@@ -19,7 +20,8 @@ char first_sign(QByteArrayView bytes) {
 bool has_aiken_answer(QByteArrayView bytes) {
     static const QRegularExpression answer(QStringLiteral("^\\s*ANSWER\\s*:\\s*[A-Z]\\s*$"),
                                            QRegularExpression::MultilineOption);
-    return QString::fromUtf8(bytes).contains(answer);
+    // Lines may end in CR alone, which the pattern's ^ does not take for a line end.
+    return QString::fromUtf8(bytes).replace(u'\r', u'\n').contains(answer);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ QString plain_of(gift_span text) {
 }
 
 // One answer after its = or ~: an optional %weight%, the text, an optional #feedback.
-std::optional<marked_answer> read_marked(bool right_marker, gift_span body, std::vector<draft_fault>& faults) {
+std::optional<marked_answer> read_marked(bool right_marker, gift_span body, std::vector<bank_fault>& faults) {
     marked_answer answer{right_marker, std::nullopt, {}, {}};
     gift_span rest = trimmed(body);
     if (!rest.empty() && rest.front().c == u'%') {
@@ -94,7 +94,7 @@ bool is_true_false_word(const QString& word) {
 }
 
 void read_true_false(gift_span body, const QString& word, gift_format format, gift_answers& out) {
-    out.kind = draft_kind::true_false;
+    out.kind = imported_kind::true_false;
     const bool is_true = word.startsWith(u'T');
     // {T#shown to one who answers wrong#shown to one who answers right}
     QString wrong_feedback;
@@ -105,8 +105,11 @@ void read_true_false(gift_span body, const QString& word, gift_format format, gi
         wrong_feedback = choice_text(second ? rest.first(*second) : rest, format);
         if (second) right_feedback = choice_text(rest.subspan(*second + 1), format);
     }
-    out.choices.push_back({QStringLiteral("True"), is_true, is_true ? right_feedback : wrong_feedback});
-    out.choices.push_back({QStringLiteral("False"), !is_true, is_true ? wrong_feedback : right_feedback});
+    out.choices = true_false_choices();
+    out.choices[0].correct = is_true;
+    out.choices[0].feedback = is_true ? right_feedback : wrong_feedback;
+    out.choices[1].correct = !is_true;
+    out.choices[1].feedback = is_true ? wrong_feedback : right_feedback;
 }
 
 }  // namespace
@@ -127,7 +130,7 @@ gift_answers read_answers(gift_span inside, gift_format format) {
     if (const auto general = find_general_feedback(inside)) {
         gift_span feedback = inside.subspan(*general + 4);
         const gift_format own = take_format(feedback, format);
-        out.explanation_lines = readable_lines(feedback, own);
+        out.explanation = readable_lines(feedback, own);
         body = inside.first(*general);
     }
     body = trimmed(body);
@@ -171,7 +174,7 @@ gift_answers read_answers(gift_span inside, gift_format format) {
     if (!any_wrong_marker) {
         // A short answer: every = answer is accepted, but one given only some
         // of the marks (a weight below 100) is no answer to accept outright.
-        out.kind = draft_kind::typed_answer;
+        out.kind = imported_kind::typed_answer;
         for (const marked_answer& a : answers)
             if (!a.weight || *a.weight == 100)
                 out.choices.push_back({choice_text(a.text, format), true, choice_text(a.feedback, format)});
@@ -183,7 +186,7 @@ gift_answers read_answers(gift_span inside, gift_format format) {
         correct += right ? 1 : 0;
         out.choices.push_back({choice_text(a.text, format), right, choice_text(a.feedback, format)});
     }
-    out.kind = correct > 1 ? draft_kind::multi_answer : draft_kind::single_answer;
+    out.kind = correct > 1 ? imported_kind::multi_answer : imported_kind::single_answer;
     return out;
 }
 

@@ -3,8 +3,8 @@
 // the general feedback; or the kind the program cannot ask; or what is wrong
 // with the block's own form.
 
-#include "bank/formats/bank_draft.h"
 #include "bank/formats/gift_text.h"
+#include "bank/formats/imported_question.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,10 +15,10 @@ namespace mireltest {
 
 struct gift_answers {
     QString unsupported;  // the kind's name when the program cannot ask it; empty otherwise
-    std::vector<draft_fault> faults;
-    draft_kind kind = draft_kind::single_answer;
-    std::vector<draft_choice> choices;
-    QStringList explanation_lines;
+    std::vector<bank_fault> faults;
+    imported_kind kind = imported_kind::single_answer;
+    std::vector<imported_choice> choices;
+    QStringList explanation;
 };
 
 // `inside` is the block without its braces; `format` the question's, which

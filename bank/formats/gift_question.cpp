@@ -12,7 +12,7 @@ struct answer_block {
 };
 
 // Takes a leading ::title:: off `text`; the bank has no place for it.
-void drop_title(gift_span& text, std::vector<draft_fault>& faults) {
+void drop_title(gift_span& text, std::vector<bank_fault>& faults) {
     const gift_span rest = trimmed(text);
     const auto colons_at = [&](std::size_t k) {
         return k + 1 < rest.size() && is_syntax(rest[k], u':') && is_syntax(rest[k + 1], u':');
@@ -27,7 +27,7 @@ void drop_title(gift_span& text, std::vector<draft_fault>& faults) {
     faults.push_back({rest.front().place, QStringLiteral("a title begun with :: is never closed with ::")});
 }
 
-std::vector<answer_block> find_blocks(gift_span text, std::vector<draft_fault>& faults) {
+std::vector<answer_block> find_blocks(gift_span text, std::vector<bank_fault>& faults) {
     std::vector<answer_block> blocks;
     std::size_t open = 0;
     int depth = 0;  // a { within a block is a fault, and its } closes it, not the block
@@ -65,30 +65,29 @@ gift_text question_text(gift_span text, const answer_block& block) {
 
 }  // namespace
 
-void read_gift_question(const std::vector<numbered_line>& lines, bank_draft& draft) {
+void read_gift_question(const std::vector<numbered_line>& lines, bank_model& bank) {
     const source_place place{lines.front().number, 1};
     qsizetype length = static_cast<qsizetype>(lines.size()) - 1;
     for (const numbered_line& line : lines) length += line.text.size();
-    if (length > longest_gift_question) {
-        draft.faults.push_back({{place.line, 0},
-                                QStringLiteral("a question of %1 characters: one of more than %2 is not read")
-                                    .arg(length)
-                                    .arg(longest_gift_question)});
+    if (length > longest_source_text) {
+        bank.add_fault({place.line, 0}, QStringLiteral("a question of %1 characters: one of more than %2 is not read")
+                                            .arg(length)
+                                            .arg(longest_source_text));
         return;
     }
 
     const gift_text chars = gift_chars(lines);
     gift_span text(chars);
-    std::vector<draft_fault> faults;
+    std::vector<bank_fault> faults;
     drop_title(text, faults);
     const gift_format format = take_format(text, gift_format::plain);
     const std::vector<answer_block> blocks = find_blocks(text, faults);
-    const auto report = [&](std::vector<draft_fault>& found) {
-        draft.faults.insert(draft.faults.end(), found.begin(), found.end());
+    const auto report = [&](std::vector<bank_fault>& found) {
+        for (bank_fault& f : found) bank.add_fault(f.place, std::move(f.what));
     };
     if (!faults.empty()) return report(faults);
 
-    const auto unsupported = [&](const QString& kind) { draft.unsupported.push_back({place, kind}); };
+    const auto unsupported = [&](const QString& kind) { bank.unasked.push_back({place, kind}); };
     const auto inside = [&](const answer_block& b) { return text.subspan(b.open + 1, b.close - b.open - 1); };
     if (blocks.empty()) return unsupported(QStringLiteral("description"));
     for (const answer_block& b : blocks)
@@ -101,16 +100,16 @@ void read_gift_question(const std::vector<numbered_line>& lines, bank_draft& dra
     gift_answers answers = read_answers(inside(blocks.front()), format);
     if (!answers.faults.empty()) return report(answers.faults);
     if (!answers.unsupported.isEmpty()) {
-        draft.unsupported.push_back({place, answers.unsupported});
+        bank.unasked.push_back({place, answers.unsupported});
         return;
     }
-    draft_question question;
+    imported_question question;
     question.place = place;
     question.kind = answers.kind;
-    question.question_lines = readable_lines(question_text(text, blocks.front()), format);
-    question.explanation_lines = std::move(answers.explanation_lines);
+    question.question = readable_lines(question_text(text, blocks.front()), format);
+    question.explanation = std::move(answers.explanation);
     question.choices = std::move(answers.choices);
-    draft.questions.push_back(std::move(question));
+    add_imported(bank, question);
 }
 
 }  // namespace mireltest

@@ -3,7 +3,7 @@
 // import and export: questions separated by blank lines, each a text with an
 // answer block in braces. See docs/own-bank.md for what a bank holds.
 
-#include "bank/formats/bank_draft.h"
+#include "bank/model/bank_model.h"
 
 #include <QByteArrayView>
 
@@ -13,6 +13,6 @@ namespace mireltest {
 // order; the others by kind; every fault of the GIFT form, up to the first
 // thousand. What a question holds is judged later, by the bank checker, so
 // seven choices stay seven. Reading stops one question past the largest bank.
-bank_draft read_gift(QByteArrayView bytes);
+bank_model read_gift(QByteArrayView bytes);
 
 }  // namespace mireltest

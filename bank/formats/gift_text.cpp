@@ -1,6 +1,7 @@
 #include "bank/formats/gift_text.h"
 
 #include "bank/formats/html_text.h"
+#include "bank/model/text_rules.h"
 
 #include <array>
 
@@ -30,16 +31,6 @@ QString joined(gift_span text, bool breaks_as_spaces) {
     return out;
 }
 
-// Every character that ends a line, so no line of the draft holds one: an
-// HTML text may write a carriage return or a Unicode line separator as an
-// entity, and a plain text may hold the separators as they are.
-QStringList split_lines(const QString& text) {
-    QString breaks = text;
-    for (QChar& c : breaks)
-        if (c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u'\n';
-    return breaks.split(u'\n');
-}
-
 QString rendered(const QString& text, gift_format format) {
     if (format == gift_format::plain) return text;
     // Read as a Moodle XML text is: nothing the HTML links to is fetched (a
@@ -48,13 +39,6 @@ QString rendered(const QString& text, gift_format format) {
     // The rendering has gathered the blanks already; a picture left out leaves two.
     for (QString& line : lines) line = line.simplified();
     return lines.join(u'\n');
-}
-
-QString without_trailing_blanks(QString line) {
-    qsizetype end = line.size();
-    while (end > 0 && line[end - 1].isSpace()) --end;
-    line.truncate(end);
-    return line;
 }
 
 }  // namespace
@@ -119,11 +103,6 @@ QString readable_text(gift_span text, gift_format format) { return rendered(join
 
 QString readable_choice(gift_span text, gift_format format) { return rendered(joined(text, true), format).trimmed(); }
 
-QStringList readable_lines(gift_span text, gift_format format) {
-    QStringList lines;
-    for (const QString& line : split_lines(readable_text(text, format))) lines << without_trailing_blanks(line);
-    if (lines.size() == 1 && lines.front().isEmpty()) lines.clear();
-    return lines;
-}
+QStringList readable_lines(gift_span text, gift_format format) { return readable_lines(readable_text(text, format)); }
 
 }  // namespace mireltest

@@ -3,7 +3,7 @@
 // written and whether a backslash took its meaning as syntax away, so the
 // reader can split on the unescaped = ~ # { } and still say where a fault is.
 
-#include "bank/formats/bank_draft.h"
+#include "bank/model/source_place.h"
 
 #include <QChar>
 #include <QString>
@@ -50,7 +50,7 @@ gift_format take_format(gift_span& text, gift_format otherwise);
 // A choice is one line: its source line breaks read as a space.
 QString readable_text(gift_span text, gift_format format);
 QString readable_choice(gift_span text, gift_format format);
-// The text's lines without trailing blanks; none empty at either end.
+// The text's lines as a person reads them (text_rules.h).
 QStringList readable_lines(gift_span text, gift_format format);
 
 }  // namespace mireltest

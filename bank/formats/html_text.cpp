@@ -1,6 +1,6 @@
 #include "bank/formats/html_text.h"
 
-#include "bank/formats/source_text.h"
+#include "bank/model/text_rules.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,8 +1,10 @@
 #include "bank/formats/moodle_xml_reader.h"
 
-#include "bank/checker/bank_checker.h"
+#include "bank/formats/imported_question.h"
+
 #include "bank/formats/html_text.h"
 #include "bank/formats/picture_shelf.h"
+#include "bank/model/text_rules.h"
 
 #include <QXmlStreamReader>
 
@@ -18,9 +20,8 @@ namespace {
 // Far more than the bank checker lets a text have, and still quick to read:
 // HTML of megabytes would first be built into a document of as many parts.
 constexpr qsizetype longest_read_text = longest_source_text;
-constexpr qsizetype largest_picture_bytes = qsizetype{4} * 1024 * 1024;
 // base64 takes four characters for three bytes, and an export may break it into lines.
-constexpr qsizetype longest_picture_text = 2 * largest_picture_bytes;
+constexpr qsizetype longest_picture_text = 2 * largest_held_picture_bytes;
 
 enum class text_form { html, auto_format, plain };
 
@@ -59,12 +60,7 @@ QStringList lines_of(const moodle_text& text) {
 
 QString line_of(const moodle_text& text) { return lines_of(text).join(u' '); }
 
-// A value from the file in a message, cut short: it may be of any length.
-QString quoted(QStringView value) {
-    constexpr qsizetype longest = 40;
-    if (value.size() <= longest) return u'"' + value.toString() + u'"';
-    return u'"' + value.left(longest).toString() + QStringLiteral("\u2026\"");
-}
+QString quoted(QStringView value) { return quoted_value(value); }
 
 struct kind_name {
     QStringView type;
@@ -95,34 +91,11 @@ QString unsupported_kind(const QString& type) {
     return type;
 }
 
-// A category path reads "$course$/top/Networking/Week 1": where the bank
-// lives, Moodle's top category, then the categories' names, a "/" within a
-// name written "//".
-QString category_name(const QString& path) {
-    QStringList parts(QString{});
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        if (path[i] != u'/') {
-            parts.last() += path[i];
-        } else if (i + 1 < path.size() && path[i + 1] == u'/') {
-            parts.last() += u'/';
-            ++i;
-        } else {
-            parts << QString();
-        }
-    }
-    for (QString& part : parts) part = part.trimmed();
-    parts.removeAll(QString());
-    if (!parts.isEmpty() && parts.first().size() > 1 && parts.first().startsWith(u'$') && parts.first().endsWith(u'$'))
-        parts.removeFirst();
-    if (!parts.isEmpty() && parts.first() == u"top") parts.removeFirst();
-    return parts.isEmpty() ? QString() : parts.last();
-}
-
 class moodle_reader {
 public:
     explicit moodle_reader(QByteArrayView bytes) : xml_(QByteArray::fromRawData(bytes.data(), bytes.size())) {}
 
-    bank_draft read();
+    bank_model read();
 
 private:
     QXmlStreamReader::TokenType next();
@@ -130,23 +103,23 @@ private:
     void skip();
     std::optional<QString> element_text(qsizetype longest);
     QString text_value();
-    bool text_part(moodle_text& into, draft_question& question);
-    moodle_text text_holder(draft_question& question);
-    moodle_answer answer(draft_question& question);
-    void file(draft_question& question);
+    bool text_part(moodle_text& into, imported_question& question);
+    moodle_text text_holder(imported_question& question);
+    moodle_answer answer(imported_question& question);
+    void file(imported_question& question);
     void question();
     void category();
     void asked_question(const QString& type, source_place place);
     void xml_fault();
-    void fault(source_place place, QString what) { draft_.faults.push_back(draft_fault{place, std::move(what)}); }
-    bank_draft take();
+    void fault(source_place place, QString what) { bank_.add_fault(place, std::move(what)); }
+    bank_model take();
 
     QXmlStreamReader xml_;
     source_place start_;  // of the token read last
     QXmlStreamReader::TokenType last_ = QXmlStreamReader::NoToken;
     bool last_cdata_ = false;
     bool category_read_ = false;
-    bank_draft draft_;
+    bank_model bank_;
     picture_shelf shelf_;
 };
 
@@ -243,7 +216,7 @@ QString moodle_reader::text_value() {
 }
 
 // One part of an element that holds a text: the text, or a picture it shows.
-bool moodle_reader::text_part(moodle_text& into, draft_question& question) {
+bool moodle_reader::text_part(moodle_text& into, imported_question& question) {
     if (xml_.name() == u"text") {
         into.value = text_value();
         return true;
@@ -255,7 +228,7 @@ bool moodle_reader::text_part(moodle_text& into, draft_question& question) {
     return false;
 }
 
-moodle_text moodle_reader::text_holder(draft_question& question) {
+moodle_text moodle_reader::text_holder(imported_question& question) {
     moodle_text text;
     text.form = form_of(xml_.attributes().value(QLatin1String("format")));
     while (next_child())
@@ -263,7 +236,7 @@ moodle_text moodle_reader::text_holder(draft_question& question) {
     return text;
 }
 
-moodle_answer moodle_reader::answer(draft_question& question) {
+moodle_answer moodle_reader::answer(imported_question& question) {
     moodle_answer answer;
     answer.place = start_;
     const QXmlStreamAttributes attributes = xml_.attributes();
@@ -289,7 +262,7 @@ moodle_answer moodle_reader::answer(draft_question& question) {
     return answer;
 }
 
-void moodle_reader::file(draft_question& question) {
+void moodle_reader::file(imported_question& question) {
     const source_place place = start_;
     const QXmlStreamAttributes attributes = xml_.attributes();
     const QString name = attributes.value(QLatin1String("name")).toString();
@@ -301,7 +274,8 @@ void moodle_reader::file(draft_question& question) {
                          .arg(quoted(name), quoted(encoding)));
         return;
     }
-    const QString too_large = QStringLiteral("the picture %1 is larger than 4 MiB").arg(quoted(name));
+    const QString too_large =
+        QStringLiteral("the picture %1 is larger than %2").arg(quoted(name), size_text(largest_held_picture_bytes));
     if (!text) {
         fault(place, too_large);
         return;
@@ -316,12 +290,12 @@ void moodle_reader::file(draft_question& question) {
         fault(place, QStringLiteral("the picture %1 is not valid base64").arg(quoted(name)));
         return;
     }
-    if (decoded.decoded.size() > largest_picture_bytes) {
+    if (decoded.decoded.size() > largest_held_picture_bytes) {
         fault(place, too_large);
         return;
     }
     const QString held = shelf_.put(name, *decoded);
-    if (!question.picture_names.contains(held)) question.picture_names << held;
+    if (!question.pictures.contains(held)) question.pictures << held;
 }
 
 void moodle_reader::question() {
@@ -336,7 +310,7 @@ void moodle_reader::question() {
         asked_question(type, place);
     } else {
         skip();
-        if (!xml_.hasError()) draft_.unsupported.push_back(draft_unsupported{place, unsupported_kind(type)});
+        if (!xml_.hasError()) bank_.unasked.push_back(unasked_question{place, unsupported_kind(type)});
     }
 }
 
@@ -357,11 +331,11 @@ void moodle_reader::category() {
     }
     if (category_read_ || xml_.hasError()) return;
     category_read_ = true;
-    draft_.test_name = category_name(path);
+    if (const QString name = category_name(path); !name.isEmpty()) bank_.test_name = name;
 }
 
 void moodle_reader::asked_question(const QString& type, source_place place) {
-    draft_question question;
+    imported_question question;
     question.place = place;
     moodle_text text;
     moodle_text general_feedback;
@@ -384,8 +358,8 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
         }
     }
     if (xml_.hasError()) return;
-    question.question_lines = lines_of(text);
-    question.explanation_lines = lines_of(general_feedback);
+    question.question = lines_of(text);
+    question.explanation = lines_of(general_feedback);
 
     if (type == u"multichoice") {
         bool one = true;  // Moodle's own default
@@ -396,23 +370,22 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
             else if (said != u"true" && said != u"1")
                 fault(single_place, QStringLiteral("<single> reads %1; Moodle writes true or false").arg(quoted(said)));
         }
-        question.kind = one ? draft_kind::single_answer : draft_kind::multi_answer;
+        question.kind = one ? imported_kind::single_answer : imported_kind::multi_answer;
         for (const moodle_answer& a : answers) {
             // With one answer to pick, the right one earns all the marks and a
             // partly right one is still not it. With several, each that earns
             // anything is one to pick.
             const bool correct = a.fraction && (one ? *a.fraction == 100 : *a.fraction > 0);
-            question.choices.push_back(draft_choice{line_of(a.text), correct, line_of(a.feedback)});
+            question.choices.push_back(imported_choice{line_of(a.text), correct, line_of(a.feedback)});
         }
     } else if (type == u"truefalse") {
-        question.kind = draft_kind::true_false;
-        question.choices = {draft_choice{QStringLiteral("True"), false, {}},
-                            draft_choice{QStringLiteral("False"), false, {}}};
+        question.kind = imported_kind::true_false;
+        question.choices = true_false_choices();
         for (const moodle_answer& a : answers) {
             const QString said = line_of(a.text).trimmed().toLower();
-            draft_choice* choice = said == u"true"    ? &question.choices[0]
-                                   : said == u"false" ? &question.choices[1]
-                                                      : nullptr;
+            imported_choice* choice = said == u"true"    ? &question.choices[0]
+                                      : said == u"false" ? &question.choices[1]
+                                                         : nullptr;
             if (!choice) {
                 fault(a.place,
                       QStringLiteral("a true/false answer reads %1; Moodle writes true or false").arg(quoted(said)));
@@ -422,7 +395,7 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
             choice->feedback = line_of(a.feedback);
         }
     } else {
-        question.kind = draft_kind::typed_answer;
+        question.kind = imported_kind::typed_answer;
         for (const moodle_answer& a : answers) {
             // The program takes a typed answer as right or wrong, nothing
             // between: accepting one the author gave part of the marks would
@@ -430,23 +403,25 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
             if (!a.fraction || *a.fraction != 100) continue;
             // Moodle compares what is typed with the answer as written, never as HTML.
             question.choices.push_back(
-                draft_choice{plain_lines(a.text.value).join(u' ').trimmed(), true, line_of(a.feedback)});
+                imported_choice{plain_lines(a.text.value).join(u' ').trimmed(), true, line_of(a.feedback)});
         }
     }
-    draft_.questions.push_back(std::move(question));
+    add_imported(bank_, question);
 }
 
 void moodle_reader::xml_fault() {
     fault(source_place{static_cast<int>(xml_.lineNumber()), static_cast<int>(std::max<qint64>(1, xml_.columnNumber()))},
           QStringLiteral("the XML is not well-formed: %1").arg(xml_.errorString()));
+    // What was read before the fault is judged; the bank as a whole is not.
+    bank_.unreadable = true;
 }
 
-bank_draft moodle_reader::take() {
-    draft_.pictures = shelf_.take();
-    return std::move(draft_);
+bank_model moodle_reader::take() {
+    bank_.pictures = shelf_.take();
+    return std::move(bank_);
 }
 
-bank_draft moodle_reader::read() {
+bank_model moodle_reader::read() {
     while (!xml_.atEnd() && next() != QXmlStreamReader::StartElement) {
     }
     if (xml_.hasError()) {
@@ -457,6 +432,7 @@ bank_draft moodle_reader::read() {
         // The line the start tag ends on: what stood before it may be blanks the reader does not tell of.
         fault(source_place{static_cast<int>(xml_.lineNumber()), 0},
               QStringLiteral("the file's root element is <%1>; a Moodle XML file's is <quiz>").arg(xml_.name()));
+        bank_.unreadable = true;
         return take();
     }
     while (next_child()) {
@@ -465,8 +441,7 @@ bank_draft moodle_reader::read() {
             continue;
         }
         question();
-        // One question more than a bank may hold is enough for the checker to say so.
-        if (draft_.questions.size() > static_cast<std::size_t>(largest_own_bank)) return take();
+        if (bank_.reading_done()) return take();
     }
     while (!xml_.atEnd()) next();  // what follows the root may still be malformed
     if (xml_.hasError()) xml_fault();
@@ -475,6 +450,6 @@ bank_draft moodle_reader::read() {
 
 }  // namespace
 
-bank_draft read_moodle_xml(QByteArrayView bytes) { return moodle_reader(bytes).read(); }
+bank_model read_moodle_xml(QByteArrayView bytes) { return moodle_reader(bytes).read(); }
 
 }  // namespace mireltest

@@ -18,12 +18,12 @@
 // that is not well-formed, and after the first question past the most a bank
 // may hold.
 
-#include "bank/formats/bank_draft.h"
+#include "bank/model/bank_model.h"
 
 #include <QByteArrayView>
 
 namespace mireltest {
 
-bank_draft read_moodle_xml(QByteArrayView bytes);
+bank_model read_moodle_xml(QByteArrayView bytes);
 
 }  // namespace mireltest

@@ -7,7 +7,7 @@
 // is held once. Names are told apart without regard to case, since the
 // pictures may be written to a disk that does not tell them apart.
 
-#include "bank/formats/bank_draft.h"
+#include "bank/model/bank_model.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -5,6 +5,7 @@
 // bank's content) pass.
 #include "bank/bank_file.h"
 #include "bank/checker/bank_checker.h"
+#include "bank/json/json_reader.h"
 #include "bank/question_record.h"
 #include "support/sample_bank.h"
 #include "support/test_main.h"
@@ -85,6 +86,9 @@ void tst_bank_checker::first_fault_is_named_data() {
                                      << "bank.json: holds 3 questions; a bank holds 4 to 300 questions";
     QTest::addRow("301 questions") << true << json_of(sample_bank(301))
                                    << "bank.json: holds 301 questions; a bank holds 4 to 300 questions";
+    QTest::addRow("questions read no further than one past 300")
+        << true << json_of(sample_bank(400))
+        << "bank.json: holds more than 300 questions; a bank holds 4 to 300 questions";
     {
         QJsonObject bank = sample_bank(4);
         bank.remove(QStringLiteral("author_name"));
@@ -105,7 +109,7 @@ void tst_bank_checker::first_fault_is_named_data() {
         bank = sample_bank(4);
         set_question_field(bank, 1, "slot", 2.5);
         QTest::addRow("slot not a whole number")
-            << true << json_of(bank) << "bank.json:1: question 2: \"slot\" must be a whole number from 1 to 300";
+            << true << json_of(bank) << "bank.json:1: question 2: \"slot\" must be a whole number from 1";
         bank = sample_bank(4);
         set_question_field(bank, 3, "slot", 301);
         QTest::addRow("slot past the largest bank")
@@ -181,7 +185,7 @@ void tst_bank_checker::first_fault_is_named_data() {
         << "bank.json:1: slot 1: has 0 accepted answers; a typed-answer question needs one to six";
     QTest::addRow("typed answer with a flag of another kind")
         << true << typed_answer_with(QJsonArray{choice("22", "yes")})
-        << "bank.json:1: slot 1: choice 1: \"correct\" must be true or false, or left out";
+        << "bank.json:1: slot 1: choice 1: \"correct\" must be true or false";
 
     // The compiled bank keeps its own rules.
     QTest::addRow("compiled: four choices") << false << first_question_with("choices", choices(4))
@@ -203,11 +207,11 @@ void tst_bank_checker::first_fault_is_named() {
     QFETCH(bool, own_file);
     QFETCH(QByteArray, json);
     QFETCH(QString, fault);
-    bank_checker check(own_file ? bank_rules::own_file_rules() : bank_rules::compiled());
-    check.add_document(json, QStringLiteral("bank.json"));
-    check.finish();
-    QVERIFY(!check.faults().isEmpty());
-    const QString first = check.faults().constFirst();
+    const QStringList faults =
+        check_bank(read_json_bank(json), own_file ? bank_rules::own_file_rules() : bank_rules::compiled(),
+                   QStringLiteral("bank.json"));
+    QVERIFY(!faults.isEmpty());
+    const QString first = faults.constFirst();
     QVERIFY2(first == fault || (fault.endsWith(u'(') && first.startsWith(fault)), qPrintable(first));
 }
 
@@ -221,20 +225,18 @@ void tst_bank_checker::a_good_bank_gives_its_records() {
     set_question_field(bank, 4, "choices",
                        QJsonArray{choice("22", QJsonValue::Undefined), choice("TCP 22", QJsonValue::Undefined)});
     set_question_field(bank, 4, "explanation", QJsonArray{"SSH listens on", "TCP port 22."});
-    bank_checker check(bank_rules::own_file_rules());
-    check.add_document(json_of(bank), QStringLiteral("bank.json"));
-    const bank_data data = check.finish();
-    QCOMPARE(check.faults(), QStringList());
+    const bank_model data = read_json_bank(json_of(bank));
+    QCOMPARE(check_bank(data, bank_rules::own_file_rules(), QStringLiteral("bank.json")), QStringList());
     QCOMPARE(data.test_name, QStringLiteral("Sample Bank 1.0"));
-    QCOMPARE(data.records.size(), std::size_t{5});
-    for (std::size_t i = 0; i < data.records.size(); ++i) QCOMPARE(data.records[i].slot, int(i) + 1);
-    const bank_record& true_false = data.records[1];
-    QCOMPARE(true_false.choice_text[1], QStringLiteral("False"));
-    QCOMPARE(true_false.choice_correct[1], 1);
-    QVERIFY(true_false.choice_text[2].isEmpty());
-    const bank_record& typed = data.records[4];
-    QCOMPARE(typed.choice_text[1], QStringLiteral("TCP 22"));
-    QCOMPARE(typed.explanation, QStringLiteral("SSH listens on\r\nTCP port 22."));
+    QCOMPARE(data.questions.size(), std::size_t{5});
+    const QList<int> given_slots{3, 2, 1, 4, 5};
+    for (std::size_t i = 0; i < data.questions.size(); ++i) QCOMPARE(data.questions[i].slot, given_slots[qsizetype(i)]);
+    const bank_question& true_false = data.questions[1];
+    QCOMPARE(true_false.choices.size(), std::size_t{2});
+    QCOMPARE(true_false.choices[1], (bank_choice{QStringLiteral("False"), true}));
+    const bank_question& typed = data.questions[4];
+    QCOMPARE(typed.choices[1], (bank_choice{QStringLiteral("TCP 22"), std::nullopt}));
+    QCOMPARE(typed.explanation, (QStringList{QStringLiteral("SSH listens on"), QStringLiteral("TCP port 22.")}));
 }
 
 void tst_bank_checker::example_bank_passes() {
@@ -242,20 +244,20 @@ void tst_bank_checker::example_bank_passes() {
         read_bank_file(QStringLiteral(MIRELTEST_SOURCE_DIR "/examples/networking-basics/bank.json"));
     QCOMPARE(reading.faults, QStringList());
     QVERIFY(reading.bank);
-    const std::vector<bank_record>& records = reading.bank->content.records;
+    const std::vector<bank_question>& questions = reading.bank->content.questions;
     // What the documentation says it shows: a true/false question and a typed answer.
-    QVERIFY(std::any_of(records.begin(), records.end(), [](const bank_record& r) {
-        return r.choice_text[1] == QLatin1String("False") && r.choice_text[2].isEmpty();
+    QVERIFY(std::any_of(questions.begin(), questions.end(), [](const bank_question& q) {
+        return q.choices.size() == 2 && q.choices[1].text == QLatin1String("False");
     }));
-    QVERIFY(std::any_of(records.begin(), records.end(),
-                        [](const bank_record& r) { return is_typed_answer(r.question_type); }));
+    QVERIFY(std::any_of(questions.begin(), questions.end(),
+                        [](const bank_question& q) { return is_typed_answer(q.question_type); }));
 }
 
 void tst_bank_checker::compiled_content_is_a_bank_file_too() {
     // One form: the compiled bank's own content is a bank a user could give.
     const bank_file_reading reading = read_bank_file(QStringLiteral(MIRELTEST_SOURCE_DIR "/bank/content/bank.json"));
     QCOMPARE(reading.faults, QStringList());
-    QCOMPARE(reading.bank->content.records.size(), std::size_t{224});
+    QCOMPARE(reading.bank->content.questions.size(), std::size_t{224});
 }
 
 void tst_bank_checker::named_files_lie_in_the_bank_folder_data() {

@@ -1,11 +1,13 @@
-// Reading bank files of the formats other than the program's own into the
-// one bank: where each format's questions begin, which format a file is in,
-// the Aiken reader, the JSON form a read file takes, and the line every fault
-// of a read file is named by.
+// Reading bank files of every format into the one bank model: where each
+// format's questions begin, which format a file is in, the Aiken reader, the
+// same bank in four formats read as the same questions, the JSON form a read
+// file is written in, and the line every fault of a read file is named by.
 #include "bank/bank_file.h"
 #include "bank/bank_summary.h"
 #include "bank/formats/aiken_reader.h"
-#include "bank/formats/native_json.h"
+#include "bank/formats/imported_question.h"
+#include "bank/json/json_reader.h"
+#include "bank/json/json_writer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,10 +25,35 @@ QString places_text(const std::vector<source_place>& places) {
     return out.join(u' ');
 }
 
-QString faults_text(const bank_draft& draft) {
+QString question_places(const bank_model& bank) {
+    std::vector<source_place> places;
+    for (const bank_question& q : bank.questions) places.push_back(q.place);
+    return places_text(places);
+}
+
+QString faults_text(const bank_model& bank) {
     QStringList out;
-    for (const draft_fault& f : draft.faults) out << located(QStringLiteral("f"), f.place) + u' ' + f.what;
+    for (const bank_fault& f : bank.faults) out << located(QStringLiteral("f"), f.place) + u' ' + f.what;
     return out.join(u'|');
+}
+
+// The questions of a bank as lines to compare, whatever format they came
+// from: slot and type, the question's lines, each choice marked right (=),
+// wrong (~) or accepted as typed (>), the explanation, the files named.
+QStringList questions_text(const bank_model& bank) {
+    QStringList out;
+    for (const bank_question& q : bank.questions) {
+        out << QStringLiteral("%1 %2").arg(q.slot).arg(q.question_type);
+        for (const QString& line : q.question) out << QStringLiteral("  ") + line;
+        for (const bank_choice& c : q.choices)
+            out << QStringLiteral("  %1 %2").arg(QChar(!c.correct ? u'>' : *c.correct ? u'=' : u'~')).arg(c.text);
+        for (const QString& line : q.explanation) out << QStringLiteral("  ! ") + line;
+        for (const QString& name : q.diagram_files + q.exhibit_files)
+            if (!name.isEmpty()) out << QStringLiteral("  file ") + name;
+        if (!q.clue.isEmpty() || !q.answer_note.isEmpty())
+            out << QStringLiteral("  clue ") + q.clue + u'|' + q.answer_note;
+    }
+    return out;
 }
 
 QString write_file(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
@@ -52,6 +79,8 @@ private slots:
     void aiken_faults_are_named_by_line();
     void a_multiple_answer_question_says_how_many_to_choose_data();
     void a_multiple_answer_question_says_how_many_to_choose();
+    void the_same_bank_reads_alike_in_every_format_data();
+    void the_same_bank_reads_alike_in_every_format();
     void a_read_file_is_judged_by_the_one_checker_at_its_lines();
     void a_converted_bank_reads_back_as_the_same_bank_data();
     void a_converted_bank_reads_back_as_the_same_bank();
@@ -66,18 +95,18 @@ private slots:
 void tst_bank_formats::questions_of_a_json_bank_are_found_by_line_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("places");
-    QTest::addRow("one line") << QByteArray(R"({"questions": [{"slot": 1}, {"slot": 2}]})") << "1:0 1:0";
+    QTest::addRow("one line") << QByteArray(R"({"questions": [{"slot": 1}, {"slot": 2}]})") << "1:16 1:29";
     QTest::addRow("indented") << QByteArray(
                                      "{\n \"test_name\": \"T\",\n \"questions\": [\n  {\n   \"slot\": 1\n  },\n"
                                      "  {\"slot\": 2}\n ]\n}\n")
-                              << "4:0 7:0";
+                              << "4:3 7:3";
     // Brackets and the key's name inside strings are text, not structure.
     QTest::addRow("brackets in texts") << QByteArray(
                                               "{\"test_name\": \"questions [{\",\n\"questions\":\n[\n"
                                               "{\"question\": [\"a \\\"]\\\" b\", \"}\"]},\n\n{}]}")
-                                       << "4:0 6:0";
+                                       << "4:1 6:1";
     QTest::addRow("a list inside a question is not a question")
-        << QByteArray("{\"questions\": [{\"choices\": [{}, {}]},\n{}]}") << "1:0 2:0";
+        << QByteArray("{\"questions\": [{\"choices\": [{}, {}]},\n{}]}") << "1:16 2:1";
     QTest::addRow("no questions list") << QByteArray(R"({"test_name": "questions", "items": [{}]})") << "";
     QTest::addRow("not JSON at all") << QByteArray("questions: [1, 2]") << "";
 }
@@ -85,7 +114,7 @@ void tst_bank_formats::questions_of_a_json_bank_are_found_by_line_data() {
 void tst_bank_formats::questions_of_a_json_bank_are_found_by_line() {
     QFETCH(QByteArray, json);
     QFETCH(QString, places);
-    QCOMPARE(places_text(json_question_places(json)), places);
+    QCOMPARE(question_places(read_json_bank(json)), places);
 }
 
 void tst_bank_formats::an_offset_is_a_line_and_a_column() {
@@ -133,24 +162,24 @@ void tst_bank_formats::the_format_is_known_by_name_or_content() {
 void tst_bank_formats::aiken_questions_are_read() {
     QFile file(fixtures + QStringLiteral("/aiken/four-questions.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const bank_draft draft = read_aiken(file.readAll());
-    QCOMPARE(faults_text(draft), QString());
-    QCOMPARE(draft.questions.size(), std::size_t{4});
+    const bank_model bank = read_aiken(file.readAll());
+    QCOMPARE(faults_text(bank), QString());
+    QCOMPARE(bank.questions.size(), std::size_t{4});
     // The byte order mark is not text; CR LF ends a line; "A)" is "A.".
-    const draft_question& first = draft.questions[0];
-    QCOMPARE(first.question_lines, QStringList{"Which protocol answers \"who has 192.0.2.7?\" on an IPv4 LAN?"});
+    const bank_question& first = bank.questions[0];
+    QCOMPARE(first.question, QStringList{"Which protocol answers \"who has 192.0.2.7?\" on an IPv4 LAN?"});
     QCOMPARE(first.choices.size(), std::size_t{4});
-    QCOMPARE(first.choices[1].text, QStringLiteral("ARP"));
-    QVERIFY(first.choices[1].correct && !first.choices[0].correct && !first.choices[2].correct);
-    const draft_question& second = draft.questions[1];
+    QCOMPARE(first.choices[1], (bank_choice{QStringLiteral("ARP"), true}));
+    QCOMPARE(first.choices[0].correct, std::optional<bool>(false));
+    const bank_question& second = bank.questions[1];
     QCOMPARE(second.place.line, 8);
-    QCOMPARE(second.question_lines.size(), 2);
+    QCOMPARE(second.question.size(), 2);
     QCOMPARE(second.choices.back().text, QStringLiteral("Layer 4"));
     // A question may follow the ANSWER line directly; "ANSWER:D" needs no blank.
-    QCOMPARE(draft.questions[2].place.line, 14);
-    QVERIFY(draft.questions[2].choices[2].correct);
-    QVERIFY(draft.questions[3].choices[3].correct);
-    for (const draft_question& q : draft.questions) QCOMPARE(int(q.kind), int(draft_kind::single_answer));
+    QCOMPARE(bank.questions[2].place.line, 14);
+    QCOMPARE(bank.questions[2].choices[2].correct, std::optional<bool>(true));
+    QCOMPARE(bank.questions[3].choices[3].correct, std::optional<bool>(true));
+    for (const bank_question& q : bank.questions) QCOMPARE(q.question_type, QStringLiteral("single_answer"));
 }
 
 void tst_bank_formats::aiken_faults_are_named_by_line_data() {
@@ -185,9 +214,9 @@ void tst_bank_formats::aiken_faults_are_named_by_line() {
     QFETCH(QByteArray, text);
     QFETCH(QString, faults);
     QFETCH(int, questions);
-    const bank_draft draft = read_aiken(text);
-    QCOMPARE(faults_text(draft), faults);
-    QCOMPARE(int(draft.questions.size()), questions);
+    const bank_model bank = read_aiken(text);
+    QCOMPARE(faults_text(bank), faults);
+    QCOMPARE(int(bank.questions.size()), questions);
 }
 
 void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose_data() {
@@ -204,6 +233,10 @@ void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose_data()
                                          << QStringList{"Choose two of these, or more. Choose three."};
     QTest::addRow("one") << QStringList{"Which is a routing protocol?"} << 1
                          << QStringList{"Which is a routing protocol? Choose one."};
+    QTest::addRow("asked as which two") << QStringList{"Which two of these protocols run over UDP?"} << 2
+                                        << QStringList{"Which two of these protocols run over UDP?"};
+    QTest::addRow("which two, but three are right")
+        << QStringList{"Which two run over UDP?"} << 3 << QStringList{"Which two run over UDP? Choose three."};
 }
 
 void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose() {
@@ -211,6 +244,25 @@ void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose() {
     QFETCH(int, correct);
     QFETCH(QStringList, said);
     QCOMPARE(with_choose_count(lines, correct), said);
+}
+
+void tst_bank_formats::the_same_bank_reads_alike_in_every_format_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addRow("JSON") << "bank.json";
+    QTest::addRow("Aiken") << "bank.txt";
+    QTest::addRow("GIFT") << "bank.gift";
+    QTest::addRow("Moodle XML") << "bank.xml";
+}
+
+// Four questions written in each format as its authors write them (GIFT's
+// weights, Moodle's HTML and its text formats, Aiken's "A)") are one bank.
+void tst_bank_formats::the_same_bank_reads_alike_in_every_format() {
+    QFETCH(QString, file);
+    const QString folder = fixtures + QStringLiteral("/same_bank/");
+    const bank_file_reading json = read_bank_file(folder + QStringLiteral("bank.json"));
+    const bank_file_reading reading = read_bank_file(folder + file);
+    QVERIFY2(json.bank && reading.bank, qPrintable((json.faults + reading.faults).join(u'\n')));
+    QCOMPARE(questions_text(reading.bank->content), questions_text(json.bank->content));
 }
 
 void tst_bank_formats::a_read_file_is_judged_by_the_one_checker_at_its_lines() {
@@ -225,8 +277,9 @@ void tst_bank_formats::a_read_file_is_judged_by_the_one_checker_at_its_lines() {
     QTemporaryDir folder;
     QByteArray seven = "Q?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nG. g\nANSWER: A\n";
     for (int k = 0; k < 3; ++k) seven += "\nR?\nA. a\nANSWER: A\n";
-    const native_bank native = to_native_json(read_aiken(seven), QStringLiteral("t"));
-    const QString json = write_file(folder, QStringLiteral("b.json"), native.json);
+    bank_model bank = read_aiken(seven);
+    bank.test_name = bank.author_name = QStringLiteral("t");
+    const QString json = write_file(folder, QStringLiteral("b.json"), write_json_bank(bank));
     const bank_file_reading as_json = read_bank_file(json);
     QCOMPARE(as_json.faults.value(0), json + QStringLiteral(":5: slot 1: has 7 choices; a question needs one to six"));
 }
@@ -247,32 +300,23 @@ void tst_bank_formats::a_converted_bank_reads_back_as_the_same_bank() {
     const bank_file_reading reading = read_bank_file(path, {.skip_unsupported = true});
     QVERIFY2(reading.bank, qPrintable(reading.faults.join(u'\n')));
     QTemporaryDir folder;
-    const QString json = write_file(folder, QStringLiteral("converted.json"), reading.native_json);
+    const QString json = write_file(folder, QStringLiteral("converted.json"), write_json_bank(reading.bank->content));
     const bank_file_reading again = read_bank_file(json);
     QVERIFY2(again.bank, qPrintable(again.faults.join(u'\n')));
     QCOMPARE(int(again.format), int(bank_format::native_json));
     QCOMPARE(again.bank->content.test_name, reading.bank->content.test_name);
-    QCOMPARE(again.bank->content.records.size(), reading.bank->content.records.size());
-    for (std::size_t i = 0; i < again.bank->content.records.size(); ++i) {
-        const bank_record& a = again.bank->content.records[i];
-        const bank_record& b = reading.bank->content.records[i];
-        QCOMPARE(a.question_text, b.question_text);
-        QCOMPARE(a.choice_text, b.choice_text);
-        QCOMPARE(a.choice_correct, b.choice_correct);
-        QCOMPARE(a.question_type, b.question_type);
-        QCOMPARE(a.explanation, b.explanation);
-        QCOMPARE(a.diagram_file, b.diagram_file);
-    }
+    // The JSON form always names three diagrams and three exhibits, empty or not.
+    QCOMPARE(questions_text(again.bank->content), questions_text(reading.bank->content));
 }
 
 void tst_bank_formats::aiken_questions_need_no_explanation() {
     const bank_file_reading reading = read_bank_file(fixtures + QStringLiteral("/aiken/four-questions.txt"));
     QVERIFY2(reading.bank, qPrintable(reading.faults.join(u'\n')));
     QCOMPARE(reading.bank->content.test_name, QStringLiteral("four-questions"));
-    QCOMPARE(reading.bank->content.records[1].question_text,
-             QStringLiteral("On which OSI layer does a router choose the path of a packet?\r\n"
-                            "Name it by its number in the model."));
-    QCOMPARE(reading.bank->content.records[1].explanation, QString());
+    QCOMPARE(reading.bank->content.questions[1].question,
+             (QStringList{QStringLiteral("On which OSI layer does a router choose the path of a packet?"),
+                          QStringLiteral("Name it by its number in the model.")}));
+    QCOMPARE(reading.bank->content.questions[1].explanation, QStringList());
 }
 
 void tst_bank_formats::kinds_that_cannot_be_asked_refuse_the_file_or_are_counted_data() {
@@ -305,7 +349,7 @@ void tst_bank_formats::kinds_that_cannot_be_asked_refuse_the_file_or_are_counted
 
     const bank_file_reading skipped = read_bank_file(path, {.skip_unsupported = true});
     QVERIFY2(skipped.bank, qPrintable(skipped.faults.join(u'\n')));
-    QCOMPARE(int(skipped.bank->content.records.size()), kept);
+    QCOMPARE(int(skipped.bank->content.questions.size()), kept);
     QCOMPARE(skipped.left_out, int(left_out.size()));
     QStringList which;
     for (const QString& q : left_out)
@@ -350,14 +394,13 @@ void tst_bank_formats::a_bank_is_summed_up_data() {
 void tst_bank_formats::a_bank_is_summed_up() {
     QFETCH(QStringList, kinds);
     QFETCH(QString, summary);
-    bank_data bank;
+    bank_model bank;
     for (const QString& k : kinds) {
-        bank_record r;
-        r.question_type = k == u'y' ? QStringLiteral("fill_in") : QStringLiteral("single_answer");
-        r.choice_text = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-        if (k == u't') r.choice_text = {QStringLiteral("True"), QStringLiteral("False")};
-        r.choice_correct = {1, std::int16_t(k == u'm' ? 1 : 0), 0};
-        bank.records.push_back(r);
+        bank_question q;
+        q.question_type = k == u'y' ? QStringLiteral("fill_in") : QStringLiteral("single_answer");
+        q.choices = {{QStringLiteral("a"), true}, {QStringLiteral("b"), k == u'm'}, {QStringLiteral("c"), false}};
+        if (k == u't') q.choices = {{QStringLiteral("True"), true}, {QStringLiteral("False"), false}};
+        bank.questions.push_back(q);
     }
     QCOMPARE(bank_summary(bank), summary);
 }

@@ -1,9 +1,9 @@
 // The GIFT reader: what each small file of the fixtures becomes in the
-// draft, the faults of the GIFT form with the places they are reported at,
+// bank model, the faults of the GIFT form with the places they are reported at,
 // and the limits that keep a huge file from being read at length. Run
 // without a display: the reader must not need one.
-#include "bank/checker/bank_checker.h"
 #include "bank/formats/gift_reader.h"
+#include "bank/question_kind.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,40 +14,34 @@ using namespace mireltest;
 
 namespace {
 
-QString kind_name(draft_kind kind) {
-    switch (kind) {
-        case draft_kind::single_answer:
-            return QStringLiteral("single");
-        case draft_kind::multi_answer:
-            return QStringLiteral("multi");
-        case draft_kind::true_false:
-            return QStringLiteral("true/false");
-        case draft_kind::typed_answer:
-            return QStringLiteral("typed");
-    }
-    return {};
+QString kind_name(const bank_question& q) {
+    if (is_typed_answer(q.question_type)) return QStringLiteral("typed");
+    if (q.question_type == multi_answer_type) return QStringLiteral("multi");
+    if (q.choices.size() == 2 && q.choices[0].text == u"True" && q.choices[1].text == u"False")
+        return QStringLiteral("true/false");
+    return QStringLiteral("single");
 }
 
 QString at(source_place place) { return QStringLiteral("%1:%2").arg(place.line).arg(place.column); }
 
-// The draft as lines to compare: "name ...", then each question as
+// The bank as lines to compare: "name ...", then each question as
 // "line:column kind", its text indented, its choices as "= right" or
-// "~ wrong" with " # feedback", its explanation as "! line"; then the kinds
-// left out and the faults.
-QStringList described(const bank_draft& draft) {
+// "~ wrong" (a typed answer's accepted answers as "= answer"), its
+// explanation as "! line" (what the file says to one who picks a choice
+// among them); then the kinds left out and the faults.
+QStringList described(const bank_model& bank) {
     QStringList out;
-    if (!draft.test_name.isEmpty()) out << QStringLiteral("name ") + draft.test_name;
-    for (const draft_question& q : draft.questions) {
-        out << at(q.place) + u' ' + kind_name(q.kind);
-        for (const QString& line : q.question_lines) out << QStringLiteral("  ") + line;
-        for (const draft_choice& c : q.choices)
-            out << QStringLiteral("  %1 %2").arg(QChar(c.correct ? u'=' : u'~')).arg(c.text) +
-                       (c.feedback.isEmpty() ? QString() : QStringLiteral(" # ") + c.feedback);
-        for (const QString& line : q.explanation_lines) out << QStringLiteral("  ! ") + line;
-        if (!q.picture_names.isEmpty()) out << QStringLiteral("  pictures ") + q.picture_names.join(u' ');
+    if (bank.test_name) out << QStringLiteral("name ") + *bank.test_name;
+    for (const bank_question& q : bank.questions) {
+        out << at(q.place) + u' ' + kind_name(q);
+        for (const QString& line : q.question) out << QStringLiteral("  ") + line;
+        for (const bank_choice& c : q.choices)
+            out << QStringLiteral("  %1 %2").arg(QChar(c.correct.value_or(true) ? u'=' : u'~')).arg(c.text);
+        for (const QString& line : q.explanation) out << QStringLiteral("  ! ") + line;
+        if (!q.diagram_files.isEmpty()) out << QStringLiteral("  pictures ") + q.diagram_files.join(u' ');
     }
-    for (const draft_unsupported& u : draft.unsupported) out << at(u.place) + QStringLiteral(" cannot ask ") + u.kind;
-    for (const draft_fault& f : draft.faults) out << at(f.place) + QStringLiteral(" fault ") + f.what;
+    for (const unasked_question& u : bank.unasked) out << at(u.place) + QStringLiteral(" cannot ask ") + u.kind;
+    for (const bank_fault& f : bank.faults) out << at(f.place) + QStringLiteral(" fault ") + f.what;
     return out;
 }
 
@@ -83,12 +77,14 @@ void tst_gift_reader::fixture_reads_as_data() {
 2:1 single
   Which protocol finds the MAC address that goes with a known IPv4 address
   on the local segment?
-  = ARP # It asks the whole segment who holds the address.
-  ~ DNS # DNS turns names into addresses, not addresses into MAC addresses.
+  = ARP
+  ~ DNS
   ~ DHCP
   ~ ICMP
   ! ARP requests are broadcast;
   !   the reply comes back as unicast.
+  ! ARP: It asks the whole segment who holds the address.
+  ! DNS: DNS turns names into addresses, not addresses into MAC addresses.
 14:1 single
   Which of these IPv4 addresses is private?
   = 10.1.2.3
@@ -104,10 +100,11 @@ void tst_gift_reader::fixture_reads_as_data() {
   Which two of these protocols normally run over UDP?
   = DNS queries of ordinary size
   = TFTP
-  ~ SSH # SSH needs the ordered bytes TCP gives.
+  ~ SSH
   ~ SMTP
+  ! SSH: SSH needs the ordered bytes TCP gives.
 10:1 multi
-  Which addresses lie in 192.168.10.0/26?
+  Which addresses lie in 192.168.10.0/26? Choose three.
   = 192.168.10.1
   = 192.168.10.30
   = 192.168.10.62
@@ -122,8 +119,10 @@ void tst_gift_reader::fixture_reads_as_data() {
     QTest::newRow("true or false") << "true_false.gift" << lines(R"(
 1:1 true/false
   A hub sends a frame only out of the port where its destination lives.
-  ~ True # A hub repeats every frame out of all its ports.
-  = False # Right: only a switch that has learned the address does that.
+  ~ True
+  = False
+  ! True: A hub repeats every frame out of all its ports.
+  ! False: Right: only a switch that has learned the address does that.
 4:1 true/false
   TCP sets up a connection with a three-way handshake.
   = True
@@ -141,7 +140,8 @@ void tst_gift_reader::fixture_reads_as_data() {
 3:1 typed
   What does the D in DHCP stand for?
   = Dynamic
-  = dynamic # Any case is fine.
+  = dynamic
+  ! dynamic: Any case is fine.
 6:1 typed
   Name the protocol IPv6 uses in place of ARP.
   = NDP
@@ -177,8 +177,9 @@ void tst_gift_reader::fixture_reads_as_data() {
 5:1 single
   A route { 10.0.0.0/8 } with a tilde ~ and a hash # in its name.
   Which is the default route?
-  = 0.0.0.0/0 # The route of all zeros {0/0}.
+  = 0.0.0.0/0
   ~ 127.0.0.0/8
+  ! 0.0.0.0/0: The route of all zeros {0/0}.
 7:1 true/false
   A share at \\server\files and a lone \d stay as written.
   = True
@@ -203,11 +204,13 @@ name Addressing
 6:1 single
   Which of these addresses is private?
   Choose one.
-  = 10.20.30.40 # It lies inside 10.0.0.0/8.
+  = 10.20.30.40
   ~ 11.0.0.1
-  ~ 172.32.0.1 # Just past 172.16.0.0/12.
+  ~ 172.32.0.1
   ~ fe80::1 & 169.254.0.1
   ! The private ranges are 10/8, 172.16/12 and 192.168/16.
+  ! 10.20.30.40: It lies inside 10.0.0.0/8.
+  ! 172.32.0.1: Just past 172.16.0.0/12.
 16:1 multi
   Which two run over UDP?
   = DNS
@@ -216,8 +219,10 @@ name Addressing
   ~ SMTP
 25:1 true/false
   A switch floods a frame whose destination it has not learned.
-  = True # Yes, out of every port in the VLAN but the one it came in on.
-  ~ False # It has no port to send it to yet.
+  = True
+  ~ False
+  ! True: Yes, out of every port in the VLAN but the one it came in on.
+  ! False: It has no port to send it to yet.
 29:1 typed
   Type the dotted mask of a /24.
   = 255.255.255.0
@@ -268,7 +273,7 @@ void tst_gift_reader::fault_is_placed_data() {
     QTest::addColumn<QStringList>("faults");  // "line:column what"
 
     QTest::newRow("not UTF-8") << QByteArray("Which cable \xff joins two switches? {=crossover ~rollover}")
-                               << QStringList{"1:13 text that is not UTF-8"};
+                               << QStringList{"1:13 is not UTF-8 text"};
     QTest::newRow("block never closed, on a later line")
         << QByteArray("\n// a comment\nWhich of these\nis right?\n  {=a ~b\n\nNext {T}")
         << QStringList{"5:3 an answer block that is never closed with }"};
@@ -303,9 +308,9 @@ void tst_gift_reader::fault_is_placed_data() {
 void tst_gift_reader::fault_is_placed() {
     QFETCH(QByteArray, gift);
     QFETCH(QStringList, faults);
-    const bank_draft draft = read_gift(gift);
+    const bank_model draft = read_gift(gift);
     QStringList found;
-    for (const draft_fault& f : draft.faults) found << at(f.place) + u' ' + f.what;
+    for (const bank_fault& f : draft.faults) found << at(f.place) + u' ' + f.what;
     QCOMPARE(found, faults);
 }
 
@@ -313,14 +318,14 @@ void tst_gift_reader::reading_stops_one_question_past_the_largest_bank() {
     QByteArray gift;
     for (int k = 0; k < largest_own_bank + 5; ++k) gift += "Is a hub a layer 1 device? {T}\n\n";
     gift += "A fault past the end {=a\n";
-    const bank_draft draft = read_gift(gift);
+    const bank_model draft = read_gift(gift);
     QCOMPARE(draft.questions.size(), std::size_t{largest_own_bank + 1});
     QVERIFY(draft.faults.empty());
 }
 
 void tst_gift_reader::an_overlong_question_is_a_fault_and_the_next_is_read() {
     const QByteArray words = QByteArray("padding ").repeated(10 * longest_bank_text / 8 + 1);
-    const bank_draft draft = read_gift("Short? {T}\n\n" + words + "{T}\n\nShort again? {F}\n");
+    const bank_model draft = read_gift("Short? {T}\n\n" + words + "{T}\n\nShort again? {F}\n");
     QCOMPARE(draft.questions.size(), std::size_t{2});
     QCOMPARE(draft.questions.back().place.line, 5);
     QCOMPARE(draft.faults.size(), std::size_t{1});
@@ -329,7 +334,7 @@ void tst_gift_reader::an_overlong_question_is_a_fault_and_the_next_is_read() {
 }
 
 void tst_gift_reader::a_file_of_faults_is_read_to_its_thousandth() {
-    const bank_draft draft = read_gift(QByteArray("Stray } brace\n\n").repeated(1500));
+    const bank_model draft = read_gift(QByteArray("Stray } brace\n\n").repeated(1500));
     QCOMPARE(draft.faults.size(), std::size_t{1000});
     QCOMPARE(draft.faults.back().place.line, 1999);
 }
@@ -346,11 +351,11 @@ void tst_gift_reader::html_text_leaves_linked_style_sheets_unread() {
     const QByteArray link = "<head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + url + "\"></head>";
     const QByteArray import = "<style>@import url(" + url + ");</style>";
     for (const QByteArray& linked : {link, import}) {
-        const bank_draft draft = read_gift("[html]" + linked +
+        const bank_model draft = read_gift("[html]" + linked +
                                            "<p>Which are link-state protocols?</p><ul><li>OSPF</li><li>IS-IS</li></ul>"
                                            "{=both ~neither}\n");
         QCOMPARE(draft.questions.size(), std::size_t{1});
-        QCOMPARE(draft.questions[0].question_lines,
+        QCOMPARE(draft.questions[0].question,
                  (QStringList{"Which are link-state protocols?", "\u2022 OSPF", "\u2022 IS-IS"}));
     }
 }

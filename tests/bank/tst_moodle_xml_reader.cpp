@@ -1,8 +1,7 @@
 // The Moodle XML reader: what each kind of question in a small file becomes
-// in the draft, the kinds left out, where each question begins, the test
+// in the bank model, the kinds left out, where each question begins, the test
 // name, the text forms and HTML, the faults of the file's form with their
 // places, the names the pictures get, and the limits.
-#include "bank/checker/bank_checker.h"
 #include "bank/formats/html_text.h"
 #include "bank/formats/moodle_xml_reader.h"
 
@@ -16,7 +15,7 @@ using namespace mireltest;
 
 namespace {
 
-bank_draft read_fixture(const QString& name) {
+bank_model read_fixture(const QString& name) {
     QFile file(QStringLiteral(MIRELTEST_FIXTURES "/moodle/") + name);
     if (!file.open(QIODevice::ReadOnly)) qFatal("cannot open the fixture %s", qPrintable(name));
     return read_moodle_xml(file.readAll());
@@ -24,22 +23,16 @@ bank_draft read_fixture(const QString& name) {
 
 QString place_of(source_place place) { return QStringLiteral("%1:%2").arg(place.line).arg(place.column); }
 
-QString faults_of(const bank_draft& draft) {
+QString faults_of(const bank_model& draft) {
     QStringList out;
-    for (const draft_fault& f : draft.faults) out << place_of(f.place) + u' ' + f.what;
+    for (const bank_fault& f : draft.faults) out << place_of(f.place) + u' ' + f.what;
     return out.join(u'\n');
 }
 
-// The choices, a right one marked with a leading "*".
-QStringList marked_choices(const draft_question& question) {
+// The choices, a right one (or an accepted typed answer) marked with a leading "*".
+QStringList marked_choices(const bank_question& question) {
     QStringList out;
-    for (const draft_choice& c : question.choices) out << (c.correct ? u'*' + c.text : c.text);
-    return out;
-}
-
-QStringList feedback_of(const draft_question& question) {
-    QStringList out;
-    for (const draft_choice& c : question.choices) out << c.feedback;
+    for (const bank_choice& c : question.choices) out << (c.correct.value_or(true) ? u'*' + c.text : c.text);
     return out;
 }
 
@@ -64,89 +57,82 @@ private slots:
     void maps_each_kind_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("index");
-        QTest::addColumn<draft_kind>("kind");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("question");
         QTest::addColumn<QStringList>("choices");
-        QTest::addColumn<QStringList>("feedback");
-        QTest::addColumn<QStringList>("explanation");
+        QTest::addColumn<QStringList>("explanation");  // the general feedback, then each choice's
 
+        const QString single = QStringLiteral("single_answer");
+        const QString multi = QStringLiteral("multi_answer");
+        const QString typed = QStringLiteral("fill_in");
         const QString mc = QStringLiteral("multichoice.xml");
         QTest::newRow("one answer: the full-marks one is right, a part-marks one is not")
-            << mc << 0 << draft_kind::single_answer
-            << QStringList{"At which OSI layer does an ordinary switch forward frames?"}
+            << mc << 0 << single << QStringList{"At which OSI layer does an ordinary switch forward frames?"}
             << QStringList{"Physical", "*Data link", "Network", "Transport"}
-            << QStringList{"That is where a hub repeats bits.", "Yes: frames and MAC addresses.", "", ""}
-            << QStringList{"A switch forwards by destination MAC address, a data link layer address."};
+            << QStringList{"A switch forwards by destination MAC address, a data link layer address.",
+                           "Physical: That is where a hub repeats bits.", "Data link: Yes: frames and MAC addresses."};
         QTest::newRow("several answers: each earning marks is right")
-            << mc << 1 << draft_kind::multi_answer
-            << QStringList{"Which two of these ranges are private IPv4 addresses?"}
-            << QStringList{"*10.0.0.0/8", "*172.16.0.0/12", "8.8.8.0/24", "100.64.0.0/10"}
-            << QStringList{"", "", "", ""} << QStringList{};
+            << mc << 1 << multi << QStringList{"Which two of these ranges are private IPv4 addresses?"}
+            << QStringList{"*10.0.0.0/8", "*172.16.0.0/12", "8.8.8.0/24", "100.64.0.0/10"} << QStringList{};
         QTest::newRow("several answers with one earning marks")
-            << mc << 2 << draft_kind::multi_answer << QStringList{"Which protocol hands out IPv4 addresses to hosts?"}
-            << QStringList{"*DHCP", "DNS"} << QStringList{"", ""} << QStringList{};
+            << mc << 2 << multi << QStringList{"Which protocol hands out IPv4 addresses to hosts? Choose one."}
+            << QStringList{"*DHCP", "DNS"} << QStringList{};
         QTest::newRow("no <single>: one answer; seven answers stay seven")
-            << mc << 3 << draft_kind::single_answer << QStringList{"Which of these is a link-state routing protocol?"}
-            << QStringList{"RIP", "*OSPF", "BGP", "EIGRP", "HSRP", "VRRP", "STP"}
-            << QStringList{"", "", "", "", "", "", ""} << QStringList{};
+            << mc << 3 << single << QStringList{"Which of these is a link-state routing protocol?"}
+            << QStringList{"RIP", "*OSPF", "BGP", "EIGRP", "HSRP", "VRRP", "STP"} << QStringList{};
 
         const QString tf = QStringLiteral("truefalse.xml");
         QTest::newRow("true/false, false right, feedback kept")
-            << tf << 0 << draft_kind::true_false
-            << QStringList{"A router forwards broadcasts to its other interfaces by default."}
-            << QStringList{"True", "*False"} << QStringList{"No: a broadcast stops at the router.", "Right."}
-            << QStringList{"Routers bound broadcast domains."};
-        QTest::newRow("true/false, true right")
-            << tf << 1 << draft_kind::true_false << QStringList{"An IPv6 address is 128 bits long."}
-            << QStringList{"*True", "False"} << QStringList{"", ""} << QStringList{};
+            << tf << 0 << single << QStringList{"A router forwards broadcasts to its other interfaces by default."}
+            << QStringList{"True", "*False"}
+            << QStringList{"Routers bound broadcast domains.", "True: No: a broadcast stops at the router.",
+                           "False: Right."};
+        QTest::newRow("true/false, true right") << tf << 1 << single << QStringList{"An IPv6 address is 128 bits long."}
+                                                << QStringList{"*True", "False"} << QStringList{};
 
         QTest::newRow("short answer: only the full-marks answers are accepted")
-            << QStringLiteral("shortanswer.xml") << 0 << draft_kind::typed_answer
+            << QStringLiteral("shortanswer.xml") << 0 << typed
             << QStringList{"Which TCP port does SSH listen on by default?"} << QStringList{"*22", "*TCP 22"}
-            << QStringList{"Right.", ""}
-            << QStringList{"SSH listens on port 22; Telnet, its unencrypted forerunner, on 23."};
+            << QStringList{"SSH listens on port 22; Telnet, its unencrypted forerunner, on 23.", "22: Right."};
 
         QTest::newRow("HTML read as a person reads it")
-            << QStringLiteral("html_text.xml") << 0 << draft_kind::single_answer
+            << QStringLiteral("html_text.xml") << 0 << single
             << QStringList{"Look at the network below.", "Host A pings host B & gets no reply.",
                            "The cable is fine.",         "\u2022 Router R1 <Gi0/0>",
                            "\u2022 Switch S1",           "1. Check the gateway",
                            "2. Check the mask",          "What is wrong?"}
             << QStringList{"*The default gateway", "The cable between them", "The switch's VLAN"}
-            << QStringList{"", "", ""} << QStringList{"Host A's default gateway is wrong.", "Its mask is fine."};
+            << QStringList{"Host A's default gateway is wrong.", "Its mask is fine."};
 
         const QString ex = QStringLiteral("platform_export.xml");
         QTest::newRow("export: one answer")
-            << ex << 0 << draft_kind::single_answer
-            << QStringList{"Which IPv4 address does a host use to reach itself?"}
+            << ex << 0 << single << QStringList{"Which IPv4 address does a host use to reach itself?"}
             << QStringList{"*127.0.0.1", "169.254.0.1", "0.0.0.0"}
-            << QStringList{"", "That is a link-local address.", ""}
-            << QStringList{"The whole of 127.0.0.0/8 is loopback; 127.0.0.1 is the usual one."};
-        QTest::newRow("export: several answers")
-            << ex << 1 << draft_kind::multi_answer
-            << QStringList{"Which two kinds of address does IPv6 have? (Choose two.)"}
+            << QStringList{"The whole of 127.0.0.0/8 is loopback; 127.0.0.1 is the usual one.",
+                           "169.254.0.1: That is a link-local address."};
+        QTest::newRow("export: several answers, the count already asked")
+            << ex << 1 << multi << QStringList{"Which two kinds of address does IPv6 have? (Choose two.)"}
             << QStringList{"*Anycast", "Broadcast", "*Multicast"}
-            << QStringList{"", "IPv6 has no broadcast; multicast does its work.", ""} << QStringList{};
+            << QStringList{"Broadcast: IPv6 has no broadcast; multicast does its work."};
         QTest::newRow("export: true/false")
-            << ex << 2 << draft_kind::true_false
+            << ex << 2 << single
             << QStringList{"A Windows host that finds no DHCP server gives itself an address from 169.254.0.0/16."}
-            << QStringList{"*True", "False"} << QStringList{"", "It does: that is APIPA."} << QStringList{};
+            << QStringList{"*True", "False"} << QStringList{"False: It does: that is APIPA."};
         QTest::newRow("export: short answer")
-            << ex << 3 << draft_kind::typed_answer << QStringList{"Write the dotted-decimal mask of a /26 prefix."}
-            << QStringList{"*255.255.255.192"} << QStringList{""} << QStringList{};
+            << ex << 3 << typed << QStringList{"Write the dotted-decimal mask of a /26 prefix."}
+            << QStringList{"*255.255.255.192"} << QStringList{};
     }
     void maps_each_kind() {
         QFETCH(QString, fixture);
         QFETCH(int, index);
-        const bank_draft draft = read_fixture(fixture);
+        const bank_model draft = read_fixture(fixture);
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QVERIFY(static_cast<std::size_t>(index) < draft.questions.size());
-        const draft_question& q = draft.questions[static_cast<std::size_t>(index)];
-        QTEST(q.kind, "kind");
-        QTEST(q.question_lines, "question");
+        const bank_question& q = draft.questions[static_cast<std::size_t>(index)];
+        QTEST(q.question_type, "type");
+        QTEST(q.question, "question");
         QTEST(marked_choices(q), "choices");
-        QTEST(feedback_of(q), "feedback");
-        QTEST(q.explanation_lines, "explanation");
+        QTEST(q.explanation, "explanation");
     }
 
     // Where each question begins, and the kinds the program cannot ask,
@@ -169,12 +155,12 @@ private slots:
     }
     void places_in_fixtures() {
         QFETCH(QString, fixture);
-        const bank_draft draft = read_fixture(fixture);
+        const bank_model draft = read_fixture(fixture);
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QStringList questions;
-        for (const draft_question& q : draft.questions) questions << place_of(q.place);
+        for (const bank_question& q : draft.questions) questions << place_of(q.place);
         QStringList unsupported;
-        for (const draft_unsupported& u : draft.unsupported) unsupported << place_of(u.place) + u' ' + u.kind;
+        for (const unasked_question& u : draft.unasked) unsupported << place_of(u.place) + u' ' + u.kind;
         QTEST(questions, "questions");
         QTEST(unsupported, "unsupported");
     }
@@ -194,10 +180,10 @@ private slots:
     }
     void place_is_where_the_start_tag_begins() {
         QFETCH(QByteArray, xml);
-        const bank_draft draft = read_moodle_xml(xml);
+        const bank_model draft = read_moodle_xml(xml);
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QStringList places;
-        for (const draft_unsupported& u : draft.unsupported) places << place_of(u.place);
+        for (const unasked_question& u : draft.unasked) places << place_of(u.place);
         QTEST(places, "places");
     }
 
@@ -218,9 +204,9 @@ private slots:
     }
     void names_the_test() {
         QFETCH(QByteArray, questions);
-        const bank_draft draft = read_moodle_xml(quiz(questions));
+        const bank_model draft = read_moodle_xml(quiz(questions));
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
-        QTEST(draft.test_name, "name");
+        QTEST(draft.test_name.value_or(QString()), "name");
     }
 
     void names_the_test_of_an_export() {
@@ -248,11 +234,11 @@ private slots:
         QFETCH(QByteArray, format);
         QFETCH(QByteArray, text);
         const QByteArray form = format.isEmpty() ? QByteArray() : " format=\"" + format + '"';
-        const bank_draft draft = read_moodle_xml(quiz("<question type=\"truefalse\"><questiontext" + form + "><text>" +
+        const bank_model draft = read_moodle_xml(quiz("<question type=\"truefalse\"><questiontext" + form + "><text>" +
                                                       text + "</text></questiontext></question>"));
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QCOMPARE(draft.questions.size(), std::size_t{1});
-        QTEST(draft.questions[0].question_lines, "lines");
+        QTEST(draft.questions[0].question, "lines");
     }
 
     void reads_the_declared_encoding_data() {
@@ -266,10 +252,10 @@ private slots:
     }
     void reads_the_declared_encoding() {
         QFETCH(QByteArray, xml);
-        const bank_draft draft = read_moodle_xml(xml);
+        const bank_model draft = read_moodle_xml(xml);
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QCOMPARE(draft.questions.size(), std::size_t{1});
-        QCOMPARE(draft.questions[0].question_lines, QStringList{QStringLiteral("R\u00e9seau")});
+        QCOMPARE(draft.questions[0].question, QStringList{QStringLiteral("R\u00e9seau")});
     }
 
     void html_lines_data() {
@@ -357,7 +343,7 @@ private slots:
     void faults() {
         QFETCH(QByteArray, xml);
         QFETCH(QString, what);
-        const bank_draft draft = read_moodle_xml(xml);
+        const bank_model draft = read_moodle_xml(xml);
         QCOMPARE(draft.faults.size(), std::size_t{1});
         QTEST(place_of(draft.faults[0].place), "place");
         QVERIFY2(draft.faults[0].what.contains(what), qPrintable(draft.faults[0].what));
@@ -366,10 +352,10 @@ private slots:
     // The rest of a file past XML that is not well-formed cannot be read;
     // what came before it is kept, and the question it broke is not.
     void stops_at_xml_that_is_not_well_formed() {
-        const bank_draft draft = read_moodle_xml(
+        const bank_model draft = read_moodle_xml(
             quiz(question_with_text("First") + question_with_text("Second &bad;") + question_with_text("Third")));
         QCOMPARE(draft.questions.size(), std::size_t{1});
-        QCOMPARE(draft.questions[0].question_lines, QStringList{"First"});
+        QCOMPARE(draft.questions[0].question, QStringList{"First"});
         QCOMPARE(draft.faults.size(), std::size_t{1});
         QCOMPARE(draft.faults[0].place.line, 4);
     }
@@ -419,29 +405,29 @@ private slots:
     }
     void names_pictures() {
         QFETCH(QByteArray, questions);
-        const bank_draft draft = read_moodle_xml(quiz(questions));
+        const bank_model draft = read_moodle_xml(quiz(questions));
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QStringList pictures;
         for (const held_picture& p : draft.pictures) pictures << p.name + u'=' + QString::fromLatin1(p.bytes);
         QStringList names;
-        for (const draft_question& q : draft.questions) names << q.picture_names.join(u',');
+        for (const bank_question& q : draft.questions) names << q.diagram_files.join(u',');
         QTEST(pictures, "pictures");
         QTEST(names, "names");
     }
 
     void holds_the_picture_of_the_html_fixture() {
-        const bank_draft draft = read_fixture(QStringLiteral("html_text.xml"));
+        const bank_model draft = read_fixture(QStringLiteral("html_text.xml"));
         QCOMPARE(draft.pictures.size(), std::size_t{1});
         QCOMPARE(draft.pictures[0].name, QStringLiteral("net.png"));
         QCOMPARE(QImage::fromData(draft.pictures[0].bytes).size(), QSize(2, 2));
-        QCOMPARE(draft.questions[0].picture_names, QStringList{"net.png"});
+        QCOMPARE(draft.questions[0].diagram_files, QStringList{"net.png"});
     }
 
     // One question past the most a bank holds, so the checker says the bank is too large.
     void stops_one_question_past_the_largest_bank() {
         QByteArray questions;
         for (int k = 0; k < largest_own_bank + 5; ++k) questions += question_with_text("Is a hub a layer 1 device?");
-        const bank_draft draft = read_moodle_xml(quiz(questions));
+        const bank_model draft = read_moodle_xml(quiz(questions));
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QCOMPARE(draft.questions.size(), static_cast<std::size_t>(largest_own_bank + 1));
     }
@@ -455,9 +441,9 @@ private slots:
     void refuses_a_text_too_long_to_read() {
         QFETCH(int, length);
         QFETCH(bool, read);
-        const bank_draft draft = read_moodle_xml(quiz("\n" + question_with_text(QByteArray(length, 'x'))));
+        const bank_model draft = read_moodle_xml(quiz("\n" + question_with_text(QByteArray(length, 'x'))));
         QCOMPARE(draft.questions.size(), std::size_t{1});
-        QCOMPARE(draft.questions[0].question_lines.isEmpty(), !read);
+        QCOMPARE(draft.questions[0].question.isEmpty(), !read);
         QCOMPARE(draft.faults.empty(), read);
         if (!read) QCOMPARE(place_of(draft.faults[0].place), QStringLiteral("4:62"));
     }
@@ -471,7 +457,7 @@ private slots:
     void refuses_a_picture_over_4_mib() {
         QFETCH(int, size);
         QFETCH(bool, held);
-        const bank_draft draft =
+        const bank_model draft =
             read_moodle_xml(quiz(question_with_file("big.png", QByteArray(size, '\x5a').toBase64())));
         QCOMPARE(draft.pictures.size(), std::size_t{held ? 1u : 0u});
         QCOMPARE(draft.faults.empty(), held);

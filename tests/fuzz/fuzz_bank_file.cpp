@@ -1,25 +1,52 @@
 // Feeds arbitrary bytes down the whole road a bank file takes: its format
-// told from its content, read by that format's reader (Aiken's among them),
-// turned into the program's JSON form and judged by the bank checker. The
-// JSON form must always be JSON, whatever the texts held (quotes,
-// backslashes, control characters, broken UTF-16), and a bank the checker
-// takes must hold just the questions that were read.
+// told from its content, read by that format's reader (Aiken's and JSON's
+// among them) into the bank model, judged by the bank checker, and a sound
+// bank written in the program's JSON form and read back. The JSON form must
+// always be JSON, whatever the texts held (quotes, backslashes, control
+// characters, broken UTF-16), and read back it must be the same bank.
 //   fuzz_bank_file -dict=bank_file.dict bank_file_seeds/ (a corpus folder first to keep one)
 #include "bank/checker/bank_checker.h"
 #include "bank/formats/aiken_reader.h"
 #include "bank/formats/bank_format.h"
 #include "bank/formats/gift_reader.h"
 #include "bank/formats/moodle_xml_reader.h"
-#include "bank/formats/native_json.h"
+#include "bank/json/json_reader.h"
+#include "bank/json/json_writer.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 
 using namespace mireltest;
+
+namespace {
+
+// The writer puts the questions in slot order.
+std::map<int, const bank_question*> by_slot(const bank_model& bank) {
+    std::map<int, const bank_question*> out;
+    for (const bank_question& q : bank.questions) out[q.slot] = &q;
+    return out;
+}
+
+bool same_questions(const bank_model& a, const bank_model& b) {
+    const auto in_a = by_slot(a);
+    const auto in_b = by_slot(b);
+    if (in_a.size() != a.questions.size() || in_b.size() != b.questions.size() || in_a.size() != in_b.size())
+        return false;
+    for (auto x_at = in_a.begin(), y_at = in_b.begin(); x_at != in_a.end(); ++x_at, ++y_at) {
+        const bank_question& x = *x_at->second;
+        const bank_question& y = *y_at->second;
+        if (x.slot != y.slot || x.question != y.question || x.choices != y.choices || x.explanation != y.explanation ||
+            x.question_type != y.question_type || x.clue != y.clue || x.answer_note != y.answer_note)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static int arguments = *argc;
@@ -29,24 +56,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    bank_checker check(bank_rules::own_file_rules());
     const bank_format format = format_of_bank(QStringLiteral("bank"), bytes);
-    if (format == bank_format::native_json) {
-        check.add_read(bytes, QStringLiteral("bank"), json_question_places(bytes));
-        check.finish();
-        return 0;
+    bank_model bank = format == bank_format::aiken        ? read_aiken(bytes)
+                      : format == bank_format::gift       ? read_gift(bytes)
+                      : format == bank_format::moodle_xml ? read_moodle_xml(bytes)
+                                                          : read_json_bank(bytes);
+    if (bank.questions_read() > largest_own_bank + 1) std::abort();
+    if (format != bank_format::native_json) {
+        if (!bank.test_name) bank.test_name = QStringLiteral("bank");
+        bank.author_name = QString();
     }
-    const bank_draft draft = format == bank_format::aiken  ? read_aiken(bytes)
-                             : format == bank_format::gift ? read_gift(bytes)
-                                                           : read_moodle_xml(bytes);
-    if (std::ssize(draft.questions) > largest_own_bank + 1) std::abort();
-    const native_bank native = to_native_json(draft, QStringLiteral("bank"));
-    QJsonParseError error{};
-    if (!QJsonDocument::fromJson(native.json, &error).isObject() || error.error != QJsonParseError::NoError)
-        std::abort();
-    if (native.places.size() != draft.questions.size()) std::abort();
-    check.add_read(native.json, QStringLiteral("bank"), native.places);
-    const bank_data bank = check.finish();
-    if (check.faults().isEmpty() && bank.records.size() != draft.questions.size()) std::abort();
+    if (!check_bank(bank, bank_rules::own_file_rules(), QStringLiteral("bank")).isEmpty()) return 0;
+    const bank_model again = read_json_bank(write_json_bank(bank));
+    if (!again.faults.empty() || !same_questions(bank, again)) std::abort();
     return 0;
 }

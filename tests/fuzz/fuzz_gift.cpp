@@ -1,12 +1,12 @@
 // Feeds arbitrary bytes to the GIFT reader. Besides running clean under the
-// sanitizers, the draft must keep its own promises whatever the file: no
+// sanitizers, the bank model must keep its promises whatever the file: no
 // more questions than the checker needs to refuse the count, every place a
 // line of the file, the kinds' choices as each kind has them, question and
 // explanation lines that are single lines without trailing blanks, and no
 // fault without words.
 //   fuzz_gift -dict=gift.dict gift_seeds/ (a corpus folder first to keep one)
-#include "bank/checker/bank_checker.h"
 #include "bank/formats/gift_reader.h"
+#include "bank/question_kind.h"
 
 #include <QCoreApplication>
 
@@ -39,34 +39,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // An upper bound on the lines: every CR and LF may end one.
     const qsizetype line_count = 1 + bytes.count('\n') + bytes.count('\r');
-    const mireltest::bank_draft draft = mireltest::read_gift(bytes);
-    if (draft.questions.size() > std::size_t{mireltest::largest_own_bank + 1}) std::abort();
-    for (const mireltest::draft_question& q : draft.questions) {
+    const mireltest::bank_model bank = mireltest::read_gift(bytes);
+    if (bank.questions_read() > mireltest::largest_own_bank + 1) std::abort();
+    for (const mireltest::bank_question& q : bank.questions) {
         check_place(q.place, line_count);
-        if (!lines_are_single(q.question_lines) || !lines_are_single(q.explanation_lines)) std::abort();
-        const auto correct = std::count_if(q.choices.begin(), q.choices.end(), [](const auto& c) { return c.correct; });
-        switch (q.kind) {
-            case mireltest::draft_kind::true_false:
-                if (q.choices.size() != 2 || q.choices[0].text != u"True" || q.choices[1].text != u"False" ||
-                    correct != 1)
-                    std::abort();
-                break;
-            case mireltest::draft_kind::typed_answer:
-                if (correct != static_cast<std::ptrdiff_t>(q.choices.size())) std::abort();
-                break;
-            case mireltest::draft_kind::multi_answer:
-                if (correct < 2) std::abort();
-                break;
-            case mireltest::draft_kind::single_answer:
-                if (correct > 1) std::abort();
-                break;
+        if (!lines_are_single(q.question) || !lines_are_single(q.explanation)) std::abort();
+        const auto correct =
+            std::count_if(q.choices.begin(), q.choices.end(), [](const auto& c) { return c.correct.value_or(false); });
+        const auto marked =
+            std::count_if(q.choices.begin(), q.choices.end(), [](const auto& c) { return c.correct.has_value(); });
+        if (mireltest::is_typed_answer(q.question_type)) {
+            if (marked != 0) std::abort();
+        } else if (marked != static_cast<std::ptrdiff_t>(q.choices.size())) {
+            std::abort();
+        } else if (q.question_type == mireltest::multi_answer_type) {
+            if (correct < 2) std::abort();
+        } else if (correct > 1) {
+            std::abort();
         }
     }
-    for (const mireltest::draft_unsupported& u : draft.unsupported) {
+    for (const mireltest::unasked_question& u : bank.unasked) {
         check_place(u.place, line_count);
         if (u.kind.isEmpty()) std::abort();
     }
-    for (const mireltest::draft_fault& f : draft.faults) {
+    for (const mireltest::bank_fault& f : bank.faults) {
         check_place(f.place, line_count);
         if (f.what.isEmpty()) std::abort();
     }

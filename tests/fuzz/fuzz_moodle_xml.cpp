@@ -5,7 +5,6 @@
 // questions than one past the largest bank, question lines neither blank nor
 // holding a line break, every picture a question shows held under a plain
 // name no other picture has, and every fault placed on a line.
-#include "bank/checker/bank_checker.h"
 #include "bank/formats/moodle_xml_reader.h"
 
 #include <QGuiApplication>
@@ -36,24 +35,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const mireltest::bank_draft draft = mireltest::read_moodle_xml(bytes);
-    if (draft.questions.size() > static_cast<std::size_t>(mireltest::largest_own_bank) + 1) std::abort();
+    const mireltest::bank_model bank = mireltest::read_moodle_xml(bytes);
+    if (bank.questions_read() > mireltest::largest_own_bank + 1) std::abort();
     QSet<QString> held;
-    for (const mireltest::held_picture& p : draft.pictures) {
+    for (const mireltest::held_picture& p : bank.pictures) {
         if (!plain_name(p.name)) std::abort();
         if (held.contains(p.name.toCaseFolded())) std::abort();
         held.insert(p.name.toCaseFolded());
     }
-    for (const mireltest::draft_question& q : draft.questions) {
+    for (const mireltest::bank_question& q : bank.questions) {
         if (q.place.line < 1 || q.place.column < 1) std::abort();
-        for (const QString& line : q.question_lines + q.explanation_lines)
+        for (const QString& line : q.question + q.explanation)
             if (!plain_line(line)) std::abort();
-        for (const mireltest::draft_choice& c : q.choices)
-            if (c.text.contains(u'\n') || c.feedback.contains(u'\n')) std::abort();
-        for (const QString& name : q.picture_names)
+        for (const mireltest::bank_choice& c : q.choices)
+            if (c.text.contains(u'\n')) std::abort();
+        for (const QString& name : q.diagram_files)
             if (!held.contains(name.toCaseFolded())) std::abort();
     }
-    for (const mireltest::draft_fault& f : draft.faults)
+    for (const mireltest::bank_fault& f : bank.faults)
         if (f.place.line < 1 || f.what.isEmpty()) std::abort();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "bank/checker/file_names.h"
+#include "base/file_names.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,72 @@
+#include "bank/formats/imported_question.h"
+
+#include "bank/model/text_rules.h"
+
+#include <QRegularExpression>
+
+namespace mireltest {
+
+namespace {
+
+// Each text of a list as a person reads it, the lines one after another.
+QStringList lines_of(const QStringList& texts) {
+    QStringList out;
+    for (const QString& text : texts) out << readable_lines(text);
+    return out;
+}
+
+QString type_of(imported_kind kind) {
+    switch (kind) {
+        case imported_kind::multi_answer:
+            return multi_answer_type.toString();
+        case imported_kind::typed_answer:
+            return typed_answer_type.toString();
+        case imported_kind::single_answer:
+        case imported_kind::true_false:
+            break;
+    }
+    return single_answer_type.toString();
+}
+
+}  // namespace
+
+std::vector<imported_choice> true_false_choices() {
+    return {{QStringLiteral("True"), false, {}}, {QStringLiteral("False"), false, {}}};
+}
+
+QStringList with_choose_count(QStringList lines, int correct) {
+    static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six"};
+    if (lines.isEmpty() || correct < 1 || correct > 6) return lines;
+    const QString word = QLatin1String(words[correct]);
+    // "Choose two", "Select 2", "Which two of these ...": the number said after a word that asks for it.
+    const QRegularExpression asked(
+        QStringLiteral("\\b(choose|select|pick|mark|tick|name|give|which)\\s+(%1|%2)\\b").arg(word).arg(correct),
+        QRegularExpression::CaseInsensitiveOption);
+    if (lines.join(u' ').contains(asked)) return lines;
+    QString& last = lines.last();
+    last += QStringLiteral(" Choose ") + word + u'.';
+    return lines;
+}
+
+void add_imported(bank_model& bank, const imported_question& imported) {
+    bank_question q;
+    q.place = imported.place;
+    q.slot = static_cast<int>(bank.questions.size()) + 1;
+    q.question_type = type_of(imported.kind);
+    const bool typed = imported.kind == imported_kind::typed_answer;
+    int correct = 0;
+    QStringList explanation = imported.explanation;
+    for (const imported_choice& c : imported.choices) {
+        q.choices.push_back({c.text.trimmed(), typed ? std::nullopt : std::optional<bool>(c.correct)});
+        correct += c.correct ? 1 : 0;
+        if (!c.feedback.trimmed().isEmpty())
+            explanation << c.text.trimmed() + QStringLiteral(": ") + c.feedback.trimmed();
+    }
+    q.question = lines_of(imported.question);
+    if (imported.kind == imported_kind::multi_answer) q.question = with_choose_count(q.question, correct);
+    q.explanation = lines_of(explanation);
+    q.diagram_files = imported.pictures;
+    bank.questions.push_back(std::move(q));
+}
+
+}  // namespace mireltest

@@ -1,0 +1,56 @@
+#pragma once
+// Every limit a question bank is held to, in one place: what the checker
+// judges, where the readers stop, and the figures their messages quote.
+// QtCore only, like everything the build-time generator links.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace mireltest {
+
+// A bank file fills slots 1 to N. Fewer than four questions leave a quiz
+// with none (four quizzes, interleaved); past 300 a question would get no
+// question id at start-up, which numbers slots 1 to 300 only.
+inline constexpr int smallest_own_bank = 4;
+inline constexpr int largest_own_bank = 300;
+// The bank compiled into the program.
+inline constexpr int compiled_bank_slots = 224;
+
+// Far above any real bank (the compiled one of 224 questions is 0.3 MB),
+// small enough to read and parse at once. Every format alike.
+inline constexpr qint64 largest_bank_file_bytes = qint64{4} * 1024 * 1024;
+
+// Any one text: a question, a choice, a joined explanation, a file name.
+inline constexpr qsizetype longest_bank_text = 5000;
+// A question of a file in another format, as written there (markup and
+// escapes included), of more than this many characters is not read: a bank
+// text may hold at most a tenth of it, and nothing of megabytes is built
+// from a file before the checker sees it.
+inline constexpr qsizetype longest_source_text = 10 * longest_bank_text;
+
+// Choices of one question: the screen has six boxes. A question of the
+// compiled bank fills five or six of them.
+inline constexpr int most_choices = 6;
+inline constexpr int fewest_compiled_choices = 5;
+
+// Diagrams and exhibits a question names: the screen has three buttons of each.
+inline constexpr int pictures_shown = 3;
+// A picture a bank file holds in itself.
+inline constexpr qint64 largest_held_picture_bytes = qint64{4} * 1024 * 1024;
+
+// Faults listed for one file: enough for every slot of the compiled bank to
+// be missing, and a bound on what a file that is wrong throughout can make
+// a reader keep.
+inline constexpr int most_faults_listed = 1000;
+// Questions left out by kind, named one by one before the rest are counted.
+inline constexpr int left_out_named = 20;
+
+// Readers stop one question past the largest bank: enough for the checker
+// to say the file holds too many. Every question counts, those of kinds the
+// program cannot ask included.
+constexpr bool past_the_largest_bank(qsizetype questions) { return questions > largest_own_bank; }
+
+// A size as a message quotes it: "4 MiB", "5000 bytes".
+QString size_text(qint64 bytes);
+
+}  // namespace mireltest

@@ -1,0 +1,102 @@
+#pragma once
+// A question bank as a reader found it in one file, before it is judged: the
+// one shape every reader fills (the program's JSON form, Aiken, GIFT, Moodle
+// XML), the one checker judges (bank_checker.h), the JSON writer prints and
+// the fill turns into slots. What a format means (a true/false question's
+// two choices, "Choose two.", feedback in the explanation) is settled by its
+// reader; from here on every format reads alike.
+//
+// The road of a question: file bytes -> reader -> bank_model -> checker
+// (faults, or a sound model) -> the slots of question_bank at each fill.
+
+#include "bank/model/bank_limits.h"
+#include "bank/model/source_place.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace mireltest {
+
+// The kinds a question_type names. The type is kept as the file writes it,
+// since the slot keeps it so; these are the names readers of other formats give.
+inline constexpr QStringView single_answer_type = u"single_answer";
+inline constexpr QStringView multi_answer_type = u"multi_answer";
+inline constexpr QStringView typed_answer_type = u"fill_in";
+
+struct bank_choice {
+    QString text;
+    // As the file marks it. A typed-answer question's choices are the answers
+    // it accepts, typed in: they need no mark, and one given judges nothing.
+    std::optional<bool> correct;
+
+    bool operator==(const bank_choice&) const = default;
+};
+
+struct bank_question {
+    source_place place;    // where the question begins in its file
+    int slot = 0;          // 1 to N; 0 when the file gives none that can be read
+    QStringList question;  // lines as a person reads them
+    std::vector<bank_choice> choices;
+    QStringList explanation;  // lines; may be empty in a bank file
+    QString question_type;    // single_answer_type, multi_answer_type, typed_answer_type, or as a JSON file says
+    QString clue;
+    QString answer_note;
+    // Names in the order the buttons show them, an empty name standing for
+    // none; a held picture is named as model.pictures names it.
+    QStringList diagram_files;
+    QStringList exhibit_files;
+    // The reader found a fault in the question's own form and said so: its
+    // slot counts as given, but what it holds is not judged again.
+    bool form_faulty = false;
+};
+
+// A question of a kind the program cannot ask (numeric, matching, essay, ...).
+struct unasked_question {
+    source_place place;
+    QString kind;  // as a person names it
+};
+
+// A fault of the file's own form, found by its reader.
+struct bank_fault {
+    source_place place;
+    QString what;
+};
+
+// A picture held in the file itself (a Moodle XML <file>), decoded.
+struct held_picture {
+    QString name;  // a plain file name, no folder; unique within the bank
+    QByteArray bytes;
+};
+
+struct bank_model {
+    // As the file gives them; a format without them leaves them unset and
+    // the bank file takes its own name and no author.
+    std::optional<QString> test_name;
+    std::optional<QString> author_name;
+    bool complete = false;  // the compiled bank's content: every slot must be given
+
+    std::vector<bank_question> questions;  // in the file's order
+    std::vector<unasked_question> unasked;
+    std::vector<held_picture> pictures;
+
+    std::vector<bank_fault> faults;  // of the file's form, in the order found, at most most_faults_listed
+    bool faults_cut = false;         // more were found than are listed
+    // The reader could not read the file as a bank at all (not JSON, no
+    // question list): its size and test-level values are not judged.
+    bool unreadable = false;
+    // The reader stopped one question past the largest bank.
+    bool cut_short = false;
+
+    void add_fault(source_place place, QString what);
+    bool faults_full() const { return std::ssize(faults) >= most_faults_listed; }
+    // Every question read, those of kinds the program cannot ask included.
+    qsizetype questions_read() const { return std::ssize(questions) + std::ssize(unasked); }
+    // Readers ask this before each question, and stop when it says so.
+    bool reading_done();
+};
+
+}  // namespace mireltest
