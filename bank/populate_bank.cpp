@@ -37,7 +37,7 @@ void write_slot(question_record& slot, const bank_question& source) {
     slot.question_type = source.question_type;
     slot.answer_note = source.answer_note;
     for (int k = 1; k <= 6; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k - 1);
+        const auto i = static_cast<std::size_t>(k - 1);
         const bool given = i < source.choices.size();
         slot.choice_text[k] = given ? source.choices[i].text : QString();
         slot.choice_correct[k] = given && source.choices[i].correct.value_or(false) ? 1 : 0;

@@ -17,9 +17,6 @@ namespace mireltest {
 
 namespace {
 
-// Far more than the bank checker lets a text have, and still quick to read:
-// HTML of megabytes would first be built into a document of as many parts.
-constexpr qsizetype longest_read_text = longest_source_text;
 // base64 takes four characters for three bytes, and an export may break it into lines.
 constexpr qsizetype longest_picture_text = 2 * largest_held_picture_bytes;
 
@@ -209,9 +206,9 @@ std::optional<QString> moodle_reader::element_text(qsizetype longest) {
 
 QString moodle_reader::text_value() {
     const source_place place = start_;
-    const std::optional<QString> text = element_text(longest_read_text);
+    const std::optional<QString> text = element_text(longest_source_text);
     if (!text && !xml_.hasError())
-        fault(place, QStringLiteral("a text longer than %1 characters is not read").arg(longest_read_text));
+        fault(place, QStringLiteral("a text longer than %1 characters is not read").arg(longest_source_text));
     return text.value_or(QString());
 }
 
@@ -352,7 +349,7 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
             answers.push_back(answer(question));
         } else if (name == u"single" && type == u"multichoice") {
             single_place = start_;
-            single = element_text(longest_read_text).value_or(QString());
+            single = element_text(longest_source_text).value_or(QString());
         } else {
             skip();
         }

@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: bank_generator --output FILE content.json\n", stderr);
         return 2;
     }
-    const QString output = args.at(1);
-    const QString content = args.at(2);
+    const QString& output = args.at(1);
+    const QString& content = args.at(2);
 
     const bounded_bytes read = read_at_most(content, largest_bank_file_bytes);
     if (read.outcome != read_outcome::read) {

@@ -231,7 +231,7 @@ bank_model read_json_bank(QByteArrayView json) {
     int place_in_list = 0;
     for (const QJsonValue entry : listed.toArray()) {
         if (bank.reading_done()) break;
-        const std::size_t k = static_cast<std::size_t>(place_in_list++);
+        const auto k = static_cast<std::size_t>(place_in_list++);
         read_question(entry, place_in_list, k < places.size() ? places[k] : source_place{}, bank);
     }
     return bank;
