@@ -48,6 +48,16 @@ std::optional<QString> unread(const bounded_bytes& file) {
            QStringLiteral("; a bank file may have at most %1 bytes").arg(largest_bank_file_bytes);
 }
 
+// A name that may hold line breaks or other control characters, as a
+// one-line box and a window caption can show it.
+QString one_line(QString name) {
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("Question bank") : name;
+}
+
 QString left_out_notice(const QString& path, const std::vector<unasked_question>& left_out) {
     // Named one by one up to a point: an export of hundreds stays one readable line.
     QStringList which;
@@ -63,20 +73,24 @@ QString left_out_notice(const QString& path, const std::vector<unasked_question>
 
 }  // namespace
 
-bank_file_reading read_bank_file(const QString& path, bank_reading_options options) {
+bank_file_reading read_bank_file(const QString& file_name, bank_reading_options options) {
     bank_file_reading reading;
-    const bounded_bytes file = read_at_most(path, largest_bank_file_bytes);
+    // The name as the messages about the file begin: on one line whatever it holds.
+    const QString path = escaped_controls(file_name);
+    const bounded_bytes file = read_at_most(file_name, largest_bank_file_bytes);
     if (const std::optional<QString> fault = unread(file)) {
         reading.faults << path + QStringLiteral(": ") + *fault;
         return reading;
     }
-    reading.format = format_of_bank(path, file.bytes);
+    reading.format = format_of_bank(file_name, file.bytes);
     bank_model bank = read_model(reading.format, file.bytes);
     if (reading.format != bank_format::native_json) {
-        // The other formats name no author, and the test only where they have categories.
-        if (!bank.test_name) bank.test_name = QFileInfo(path).completeBaseName();
+        // The other formats name no author, and the test only where they
+        // have categories: the file's name does, on one line.
+        if (!bank.test_name) bank.test_name = one_line(QFileInfo(file_name).completeBaseName());
         bank.author_name = QString();
     }
+    for (const bank_fault& n : bank.notices) reading.notices << located(path, n.place) + QStringLiteral(": ") + n.what;
     if (options.skip_unsupported) {
         reading.left_out = static_cast<int>(bank.unasked.size());
         if (!bank.unasked.empty()) reading.notices << left_out_notice(path, bank.unasked);
@@ -87,7 +101,7 @@ bank_file_reading read_bank_file(const QString& path, bank_reading_options optio
                                           "(--skip-unsupported leaves such questions out)")
                                .arg(quoted_value(q.kind)));
     }
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = QFileInfo(file_name).absolutePath();
     reading.faults = check_bank(bank, bank_rules::own_file_rules(), path, folder);
     if (!reading.faults.isEmpty()) return reading;
     auto pictures = std::make_shared<held_pictures>();

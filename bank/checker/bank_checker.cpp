@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <map>
 
 namespace mireltest {
@@ -44,6 +45,7 @@ private:
     const QString& folder_;
     QStringList faults_;
     bool cut_ = false;
+    bool imported_ = false;
 };
 
 void checker::fault(const QString& where, const QString& what) {
@@ -55,6 +57,7 @@ void checker::fault(const QString& where, const QString& what) {
 }
 
 QStringList checker::check(const bank_model& bank) {
+    imported_ = bank.imported;
     for (const bank_fault& f : bank.faults) fault(located(name_, f.place), f.what);
     cut_ = cut_ || bank.faults_cut;
     test_level(bank);
@@ -179,11 +182,16 @@ void checker::file_names(const QStringList& names, const char* key, const QStrin
 void checker::choices(const bank_question& q, const QString& where) {
     const bool typed = rules_.typed_answers && is_typed_answer(q.question_type);
     const qsizetype count = std::ssize(q.choices);
-    if (count < rules_.fewest_choices || count > most_choices) {
-        fault(where, (typed ? QStringLiteral("has %1 accepted answers; a typed-answer question needs %2")
-                            : QStringLiteral("has %1 choices; a question needs %2"))
-                         .arg(count)
-                         .arg(choices_wanted(rules_.fewest_choices)));
+    const int fewest =
+        imported_ && !typed ? std::max(rules_.fewest_choices, fewest_imported_choices) : rules_.fewest_choices;
+    if (count < fewest || count > most_choices) {
+        const QString given =
+            typed
+                ? (count == 1 ? QStringLiteral("1 accepted answer") : QStringLiteral("%1 accepted answers").arg(count))
+                : (count == 1 ? QStringLiteral("1 choice") : QStringLiteral("%1 choices").arg(count));
+        fault(where, QStringLiteral("has %1; a %2 needs %3")
+                         .arg(given, typed ? QStringLiteral("typed-answer question") : QStringLiteral("question"),
+                              choices_wanted(fewest)));
         return;
     }
     int correct = 0;

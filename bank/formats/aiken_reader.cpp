@@ -12,7 +12,7 @@ namespace {
 
 // Made when a file is read, not at every start of the program.
 const QRegularExpression& choice_line() {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*([A-Z])[.)]\\s+(.*)$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([A-Z])[.)]\\s*(.*)$"));
     return pattern;
 }
 const QRegularExpression& answer_line() {

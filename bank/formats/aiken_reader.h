@@ -7,8 +7,10 @@
 //   ANSWER: B
 //
 // The question's lines, then its choices, each a capital letter in order
-// with "." or ")" and a blank, then the ANSWER line naming the right one;
-// blank lines may stand between questions.
+// with "." or ")" (a blank after it may be left out, "A)ARP"), then the
+// ANSWER line naming the right one; blank lines may stand between
+// questions. More leniently than the platforms, a question's text may run
+// over several lines.
 
 #include "bank/model/bank_model.h"
 

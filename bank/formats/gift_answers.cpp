@@ -142,24 +142,31 @@ gift_answers read_answers(gift_span inside, gift_format format) {
         out.unsupported = QStringLiteral("numeric");
         return out;
     }
-    const QString word = plain_of(trimmed(body.first(find_syntax(body, u'#').value_or(body.size())))).toUpper();
+    // Only in capitals, as the platforms read it: {true} is a short answer accepting "true".
+    const QString word = plain_of(trimmed(body.first(find_syntax(body, u'#').value_or(body.size()))));
     if (is_true_false_word(word)) {
         read_true_false(body, word, format, out);
         return out;
     }
-    if (!is_syntax(body.front(), u'=') && !is_syntax(body.front(), u'~')) {
+    const bool first_marked = is_syntax(body.front(), u'=') || is_syntax(body.front(), u'~');
+    // Without a ~ the block is a short answer, its first answer needing no =
+    // ({22} accepts "22"); with one, every answer says whether it is right.
+    if (!first_marked && find_syntax(body, u'~')) {
         out.faults.push_back({body.front().place, QStringLiteral("an answer marked neither = (right) nor ~ (wrong)")});
         return out;
     }
 
     std::vector<marked_answer> answers;
     bool any_wrong_marker = false;
+    bool any_right_marker = !first_marked;
     std::size_t start = 0;
     while (start < body.size()) {
+        const std::size_t skip = start == 0 && !first_marked ? 0 : 1;  // the marker
         std::size_t end = start + 1;
         while (end < body.size() && !is_syntax(body[end], u'=') && !is_syntax(body[end], u'~')) ++end;
-        const bool right_marker = is_syntax(body[start], u'=');
-        const gift_span answer_body = body.subspan(start + 1, end - start - 1);
+        const bool right_marker = skip == 0 || is_syntax(body[start], u'=');
+        any_right_marker = any_right_marker || right_marker;
+        const gift_span answer_body = body.subspan(start + skip, end - start - skip);
         if (right_marker && plain_of(answer_body).contains(QStringLiteral("->"))) {
             out.faults.clear();
             out.unsupported = QStringLiteral("matching");
@@ -184,9 +191,17 @@ gift_answers read_answers(gift_span inside, gift_format format) {
     for (const marked_answer& a : answers) {
         const bool right = a.weight ? *a.weight > 0 : a.right_marker;
         correct += right ? 1 : 0;
-        out.choices.push_back({choice_text(a.text, format), right, choice_text(a.feedback, format)});
+        const QString text = choice_text(a.text, format);
+        if (text.isEmpty() && !is_blank(a.text))
+            out.empty_markup.push_back(
+                {trimmed(a.text).front().place,
+                 QStringLiteral("choice %1 is markup that leaves no text to show").arg(out.choices.size() + 1)});
+        out.choices.push_back({text, right, choice_text(a.feedback, format)});
     }
-    out.kind = correct > 1 ? imported_kind::multi_answer : imported_kind::single_answer;
+    // As the platforms read it: a block with no = answer is a question of
+    // several right answers, its author having weighed each one, even when
+    // the weights make only one of them right.
+    out.kind = correct > 1 || !any_right_marker ? imported_kind::multi_answer : imported_kind::single_answer;
     return out;
 }
 

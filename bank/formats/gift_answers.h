@@ -16,6 +16,9 @@ namespace mireltest {
 struct gift_answers {
     QString unsupported;  // the kind's name when the program cannot ask it; empty otherwise
     std::vector<bank_fault> faults;
+    // Choices whose markup leaves no text: the question is read, and its
+    // content not judged again, so it is not also "empty".
+    std::vector<bank_fault> empty_markup;
     imported_kind kind = imported_kind::single_answer;
     std::vector<imported_choice> choices;
     QStringList explanation;

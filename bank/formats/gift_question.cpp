@@ -109,6 +109,8 @@ void read_gift_question(const std::vector<numbered_line>& lines, bank_model& ban
     question.question = readable_lines(question_text(text, blocks.front()), format);
     question.explanation = std::move(answers.explanation);
     question.choices = std::move(answers.choices);
+    for (bank_fault& f : answers.empty_markup) bank.add_fault(f.place, std::move(f.what));
+    question.form_faulty = !answers.empty_markup.empty();
     add_imported(bank, question);
 }
 

@@ -49,6 +49,7 @@ QStringList with_choose_count(QStringList lines, int correct) {
 }
 
 void add_imported(bank_model& bank, const imported_question& imported) {
+    bank.imported = true;
     bank_question q;
     q.place = imported.place;
     q.slot = static_cast<int>(bank.questions.size()) + 1;
@@ -66,6 +67,7 @@ void add_imported(bank_model& bank, const imported_question& imported) {
     if (imported.kind == imported_kind::multi_answer) q.question = with_choose_count(q.question, correct);
     q.explanation = lines_of(explanation);
     q.diagram_files = imported.pictures;
+    q.form_faulty = imported.form_faulty;
     bank.questions.push_back(std::move(q));
 }
 

@@ -35,7 +35,8 @@ struct imported_question {
     QStringList question;     // texts as read: they may hold line breaks and blank lines
     QStringList explanation;  // the general feedback; may be empty
     std::vector<imported_choice> choices;
-    QStringList pictures;  // pictures the file holds (bank_model::pictures), shown as the question's diagrams
+    QStringList pictures;      // pictures the file holds (bank_model::pictures), shown as the question's diagrams
+    bool form_faulty = false;  // its reader has said what is wrong with it (bank_question::form_faulty)
 };
 
 // "True" and "False", neither right yet.

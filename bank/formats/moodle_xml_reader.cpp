@@ -6,6 +6,7 @@
 #include "bank/formats/picture_shelf.h"
 #include "bank/model/text_rules.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -100,8 +101,9 @@ private:
     void skip();
     std::optional<QString> element_text(qsizetype longest);
     QString text_value();
-    bool text_part(moodle_text& into, imported_question& question);
-    moodle_text text_holder(imported_question& question);
+    enum class text_role { question, other };
+    bool text_part(moodle_text& into, imported_question& question, text_role role);
+    moodle_text text_holder(imported_question& question, text_role role);
     moodle_answer answer(imported_question& question);
     void file(imported_question& question);
     void question();
@@ -212,24 +214,32 @@ QString moodle_reader::text_value() {
     return text.value_or(QString());
 }
 
-// One part of an element that holds a text: the text, or a picture it shows.
-bool moodle_reader::text_part(moodle_text& into, imported_question& question) {
+// One part of an element that holds a text: the text, or a file it shows.
+// Only the question's own text shows pictures, as its diagrams: a file of an
+// answer or of feedback is left out, and the bank says so.
+bool moodle_reader::text_part(moodle_text& into, imported_question& question, text_role role) {
     if (xml_.name() == u"text") {
         into.value = text_value();
         return true;
     }
-    if (xml_.name() == u"file") {
+    if (xml_.name() != u"file") return false;
+    if (role == text_role::question) {
         file(question);
-        return true;
+    } else {
+        bank_.notices.push_back(
+            {start_, QStringLiteral("the file %1 of an answer or feedback is left out; only a question's own text "
+                                    "shows pictures")
+                         .arg(quoted(xml_.attributes().value(QLatin1String("name"))))});
+        skip();
     }
-    return false;
+    return true;
 }
 
-moodle_text moodle_reader::text_holder(imported_question& question) {
+moodle_text moodle_reader::text_holder(imported_question& question, text_role role) {
     moodle_text text;
     text.form = form_of(xml_.attributes().value(QLatin1String("format")));
     while (next_child())
-        if (!text_part(text, question)) skip();
+        if (!text_part(text, question, role)) skip();
     return text;
 }
 
@@ -250,9 +260,9 @@ moodle_answer moodle_reader::answer(imported_question& question) {
             fault(answer.place, QStringLiteral("the answer's fraction %1 is not a number").arg(quoted(given)));
     }
     while (next_child()) {
-        if (text_part(answer.text, question)) continue;
+        if (text_part(answer.text, question, text_role::other)) continue;
         if (xml_.name() == u"feedback")
-            answer.feedback = text_holder(question);
+            answer.feedback = text_holder(question, text_role::other);
         else
             skip();
     }
@@ -289,6 +299,10 @@ void moodle_reader::file(imported_question& question) {
     }
     if (decoded.decoded.size() > largest_held_picture_bytes) {
         fault(place, too_large);
+        return;
+    }
+    if (!is_picture(*decoded, name)) {
+        bank_.notices.push_back({place, QStringLiteral("the file %1 is no picture and is left out").arg(quoted(name))});
         return;
     }
     const QString held = shelf_.put(name, *decoded);
@@ -342,9 +356,9 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
     while (next_child()) {
         const QStringView name = xml_.name();
         if (name == u"questiontext") {
-            text = text_holder(question);
+            text = text_holder(question, text_role::question);
         } else if (name == u"generalfeedback") {
-            general_feedback = text_holder(question);
+            general_feedback = text_holder(question, text_role::other);
         } else if (name == u"answer") {
             answers.push_back(answer(question));
         } else if (name == u"single" && type == u"multichoice") {
@@ -445,8 +459,30 @@ bank_model moodle_reader::read() {
     return take();
 }
 
+// The encoding the XML declaration names; UTF-8 when it names none.
+bool declared_utf8(QByteArrayView bytes) {
+    static const QRegularExpression encoding(QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const QRegularExpressionMatch declared = encoding.match(QString::fromLatin1(
+        without_byte_order_mark(bytes).first(std::min<qsizetype>(without_byte_order_mark(bytes).size(), 256))));
+    if (!declared.hasMatch()) return true;
+    const QString name = declared.captured(1).toLower();
+    return name == u"utf-8" || name == u"utf8";
+}
+
 }  // namespace
 
-bank_model read_moodle_xml(QByteArrayView bytes) { return moodle_reader(bytes).read(); }
+bank_model read_moodle_xml(QByteArrayView bytes) {
+    // A byte that is not UTF-8 is named where it stands; the XML reader
+    // would name the end of the declaration.
+    if (declared_utf8(bytes)) {
+        if (const std::optional<source_place> bad = read_source_text(bytes).fault) {
+            bank_model bank;
+            bank.add_fault(*bad, not_utf8_fault());
+            bank.unreadable = true;
+            return bank;
+        }
+    }
+    return moodle_reader(bytes).read();
+}
 
 }  // namespace mireltest

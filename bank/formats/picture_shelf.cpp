@@ -37,6 +37,20 @@ QString numbered(const QString& name, int number) {
 
 }  // namespace
 
+bool is_picture(const QByteArray& bytes, const QString& name) {
+    // Each a kind's first bytes: PNG, JPEG, GIF, BMP, ICO, TIFF either way round.
+    static const QByteArrayView signatures[] = {QByteArrayView("\x89PNG", 4),  QByteArrayView("\xFF\xD8\xFF", 3),
+                                                QByteArrayView("GIF8", 4),     QByteArrayView("BM", 2),
+                                                QByteArrayView("\0\0\1\0", 4), QByteArrayView("II*\0", 4),
+                                                QByteArrayView("MM\0*", 4)};
+    for (const QByteArrayView signature : signatures)
+        if (bytes.startsWith(signature)) return true;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") return true;
+    // An SVG, or one compressed as .svgz.
+    if (bytes.left(1024).contains("<svg")) return true;
+    return bytes.startsWith("\x1F\x8B") && name.endsWith(QStringLiteral(".svgz"), Qt::CaseInsensitive);
+}
+
 QString picture_shelf::put(const QString& file_name, const QByteArray& bytes) {
     QString wanted = without_folder(file_name);
     if (!plain(wanted)) wanted = QStringLiteral("picture-%1.%2").arg(pictures_.size() + 1).arg(suffix_for(bytes));

@@ -18,6 +18,11 @@
 
 namespace mireltest {
 
+// Whether `bytes` are a picture the diagram viewer can show (PNG, JPEG, GIF,
+// BMP, ICO, TIFF, WebP, SVG), told by the first bytes, as the kind of file
+// is told; an attachment of another kind (a sound, a text) is none.
+bool is_picture(const QByteArray& bytes, const QString& name);
+
 class picture_shelf {
 public:
     // Holds the picture the file names `file_name` and says the name it has in the bank.

@@ -32,6 +32,10 @@ inline constexpr qsizetype longest_source_text = 10 * longest_bank_text;
 // compiled bank fills five or six of them.
 inline constexpr int most_choices = 6;
 inline constexpr int fewest_compiled_choices = 5;
+// A choice question of a format the learning platforms import: they refuse
+// one of a single choice. (The program's own form takes one, for a
+// true/false question written by hand with only its right answer.)
+inline constexpr int fewest_imported_choices = 2;
 
 // Diagrams and exhibits a question names: the screen has three buttons of each.
 inline constexpr int pictures_shown = 3;

@@ -78,11 +78,14 @@ struct bank_model {
     std::optional<QString> test_name;
     std::optional<QString> author_name;
     bool complete = false;  // the compiled bank's content: every slot must be given
+    bool imported = false;  // of a format the learning platforms import (fewest_imported_choices)
 
     std::vector<bank_question> questions;  // in the file's order
     std::vector<unasked_question> unasked;
     std::vector<held_picture> pictures;
 
+    // What a usable file should still be told of: parts of it left out.
+    std::vector<bank_fault> notices;
     std::vector<bank_fault> faults;  // of the file's form, in the order found, at most most_faults_listed
     bool faults_cut = false;         // more were found than are listed
     // The reader could not read the file as a bank at all (not JSON, no

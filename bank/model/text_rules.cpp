@@ -75,22 +75,33 @@ QString category_name(const QString& path) {
 
 QString quoted_value(QStringView value) { return u'"' + escaped_value(value) + u'"'; }
 
+namespace {
+
+void append_escaped(QString& out, QChar c) {
+    if (c == u'\n')
+        out += QStringLiteral("\\n");
+    else if (c == u'\r')
+        out += QStringLiteral("\\r");
+    else if (c == u'\t')
+        out += QStringLiteral("\\t");
+    else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    else
+        out += c;
+}
+
+}  // namespace
+
+QString escaped_controls(QStringView value) {
+    QString out;
+    for (const QChar c : value) append_escaped(out, c);
+    return out;
+}
+
 QString escaped_value(QStringView value) {
     constexpr qsizetype longest = 40;
     QString out;
-    for (qsizetype i = 0; i < value.size() && i < longest; ++i) {
-        const QChar c = value[i];
-        if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else if (c == u'\t')
-            out += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
+    for (qsizetype i = 0; i < value.size() && i < longest; ++i) append_escaped(out, value[i]);
     if (value.size() > longest) out += QChar(0x2026);  // an ellipsis: there is more
     return out;
 }

@@ -49,5 +49,8 @@ QString category_name(const QString& path);
 QString quoted_value(QStringView value);
 // The same without the quotes, for a value that stands as a word of the message.
 QString escaped_value(QStringView value);
+// Every control character escaped as escaped_value escapes it, nothing cut:
+// a file's name as the messages about it begin.
+QString escaped_controls(QStringView value);
 
 }  // namespace mireltest

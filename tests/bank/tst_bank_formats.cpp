@@ -9,7 +9,10 @@
 #include "bank/json/json_reader.h"
 #include "bank/json/json_writer.h"
 
+#include "bank/model/text_rules.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +89,8 @@ private slots:
     void a_converted_bank_reads_back_as_the_same_bank();
     void aiken_questions_need_no_explanation();
     void many_questions_left_out_make_one_line();
+    void a_file_reads_as_its_platform_reads_it_data();
+    void a_file_reads_as_its_platform_reads_it();
     void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted_data();
     void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted();
     void a_bank_is_summed_up_data();
@@ -271,9 +276,10 @@ void tst_bank_formats::a_read_file_is_judged_by_the_one_checker_at_its_lines() {
     QVERIFY(!reading.bank);
     QCOMPARE(int(reading.format), int(bank_format::aiken));
     QCOMPARE(reading.faults,
-             QStringList{path + QStringLiteral(":8: slot 2: has 7 choices; a question needs one to six")});
+             QStringList{path + QStringLiteral(":8: slot 2: has 7 choices; a question needs two to six")});
 
-    // The same fault in the program's JSON form reads the same, at its own line.
+    // The same fault in the program's JSON form reads the same, at its own
+    // line; that form takes a question of one choice, the others two at least.
     QTemporaryDir folder;
     QByteArray seven = "Q?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nG. g\nANSWER: A\n";
     for (int k = 0; k < 3; ++k) seven += "\nR?\nA. a\nANSWER: A\n";
@@ -375,6 +381,114 @@ void tst_bank_formats::many_questions_left_out_make_one_line() {
              qPrintable(reading.notices[0]));
     QVERIFY2(reading.notices[0].endsWith(QStringLiteral("essay (line 47), and 5 more")),
              qPrintable(reading.notices[0]));
+}
+
+void tst_bank_formats::a_file_reads_as_its_platform_reads_it_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("said");  // faults, else notices then the first question; FILE for the file's name
+    const QByteArray three_more_gift = "\n\nQ2? {=a ~b}\n\nQ3? {=a ~b}\n\nQ4? {=a ~b}\n";
+    const QByteArray three_more_aiken =
+        "\nQ2?\nA. a\nB. b\nANSWER: A\n\nQ3?\nA. a\nB. b\nANSWER: A\n"
+        "\nQ4?\nA. a\nB. b\nANSWER: A\n";
+    const auto moodle = [](const QByteArray& question) {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + question;
+        for (int k = 0; k < 3; ++k)
+            xml +=
+                "\n<question type=\"truefalse\"><questiontext><text>Q</text></questiontext>"
+                "<answer fraction=\"100\"><text>true</text></answer></question>";
+        return xml + "\n</quiz>\n";
+    };
+
+    QTest::addRow("GIFT weights and no = answer: several right, one of them")
+        << "a.gift"
+        << "Which is yellow? {~%100%yellow ~%-50%red ~%-50%blue}" + three_more_gift
+        << QStringList{"1 multi_answer", "  Which is yellow? Choose one.", "  = yellow", "  ~ red", "  ~ blue"};
+    QTest::addRow("GIFT {true} in lower case: a typed answer")
+        << "a.gift"
+        << "Is TCP reliable? {true}" + three_more_gift << QStringList{"1 fill_in", "  Is TCP reliable?", "  > true"};
+    QTest::addRow("GIFT: which two, asked already")
+        << "a.gift"
+        << "Which two run over UDP? {~%50%DNS ~%50%TFTP ~%-100%SSH}" + three_more_gift
+        << QStringList{"1 multi_answer", "  Which two run over UDP?", "  = DNS", "  = TFTP", "  ~ SSH"};
+    QTest::addRow("GIFT [html] choice of markup alone")
+        << "a.gift"
+        << "[html]Which? {=<b>yes</b> ~<link rel=\"x\" href=\"y\">}" + three_more_gift
+        << QStringList{"FILE:1:28: choice 2 is markup that leaves no text to show"};
+    QTest::addRow("Aiken: a question of one choice")
+        << "a.txt"
+        << "Only one?\nA) Only answer\nANSWER: A\n" + three_more_aiken
+        << QStringList{"FILE:1: slot 1: has 1 choice; a question needs two to six"};
+    QTest::addRow("Aiken: no blank after the letter")
+        << "a.txt"
+        << "Which is right?\nA)Correct\nB)Wrong\nANSWER: A\n" + three_more_aiken
+        << QStringList{"1 single_answer", "  Which is right?", "  = Correct", "  ~ Wrong"};
+    QTest::addRow("Aiken with CR alone ending its lines")
+        << "a.txt" << QByteArray("Which?\rA. a\rB. b\rANSWER: B\r" + three_more_aiken).replace('\n', '\r')
+        << QStringList{"1 single_answer", "  Which?", "  ~ a", "  = b"};
+    QTest::addRow("Moodle: an attachment that is no picture")
+        << "a.xml"
+        << moodle(
+               "<question type=\"truefalse\"><questiontext><text>Q1</text><file name=\"hum.mp3\" "
+               "encoding=\"base64\">SUQzBA==</file></questiontext><answer fraction=\"100\"><text>true</text>"
+               "</answer></question>")
+        << QStringList{"FILE:3:57: the file \"hum.mp3\" is no picture and is left out", "1 single_answer", "  Q1",
+                       "  = True", "  ~ False"};
+    QTest::addRow("Moodle: a picture in feedback")
+        << "a.xml"
+        << moodle(
+               "<question type=\"truefalse\"><questiontext><text>Q1</text></questiontext><answer fraction=\"100\">"
+               "<text>true</text><feedback><text>Yes</text><file name=\"a.gif\">R0lGOA==</file></feedback>"
+               "</answer></question>")
+        << QStringList{
+               "FILE:3:138: the file \"a.gif\" of an answer or feedback is left out; only a question's own "
+               "text shows pictures",
+               "1 single_answer",
+               "  Q1",
+               "  = True",
+               "  ~ False",
+               "  ! True: Yes"};
+    QTest::addRow("Moodle: a byte that is not UTF-8, named where it is")
+        << "a.xml" << moodle("<question type=\"truefalse\"><questiontext><text>Q\xff</text></questiontext></question>")
+        << QStringList{"FILE:3:49: is not UTF-8 text"};
+    QTest::addRow("Moodle: malformed XML is one fault")
+        << "a.xml" << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"truefalse\">\n</quiz>\n")
+        << QStringList{"FILE:4:7: the XML is not well-formed: Opening and ending tag mismatch."};
+    QTest::addRow("a type from the file, quoted short and on one line")
+        << "a.xml"
+        << moodle("<question type=\"x&#10;a.xml: Moodle XML, 300 questions: all sound" + QByteArray(100, 'y') + "\"/>")
+        << QStringList{
+               "FILE:3: a question of the kind \"x\\na.xml: Moodle XML, 300 questions: all \u2026\", which "
+               "this program cannot ask (--skip-unsupported leaves such questions out)",
+               "FILE: holds 3 questions; a bank holds 4 to 300 questions"};
+    QTest::addRow("a file's name on two lines names the test on one")
+        << "two\nlines.gift"
+        << "Which? {=a ~b}" + three_more_gift
+        << QStringList{"name two lines", "1 single_answer", "  Which?", "  = a", "  ~ b"};
+}
+
+// Each row a small file as a learning platform exports it, read as that
+// platform reads it; or a fault, said once, where it is and on one line.
+void tst_bank_formats::a_file_reads_as_its_platform_reads_it() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, said);
+    QTemporaryDir folder;
+    const QString path = write_file(folder, name, content);
+    QVERIFY(!path.isEmpty());
+    const bank_file_reading reading = read_bank_file(path);
+    QStringList found = reading.faults;
+    if (reading.bank) {
+        found << reading.notices;
+        if (said.constFirst().startsWith(QStringLiteral("name ")))
+            found << QStringLiteral("name ") + reading.bank->content.test_name.value_or(QString());
+        QStringList questions = questions_text(reading.bank->content);
+        const qsizetype second = questions.indexOf(QRegularExpression(QStringLiteral("2 .*")));
+        found << questions.mid(0, second);
+    }
+    const QString shown = escaped_controls(path);
+    for (QString& line : found) line.replace(shown, QStringLiteral("FILE"));
+    QCOMPARE(found, said);
 }
 
 void tst_bank_formats::a_bank_is_summed_up_data() {

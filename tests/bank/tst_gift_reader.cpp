@@ -109,8 +109,8 @@ void tst_gift_reader::fixture_reads_as_data() {
   = 192.168.10.30
   = 192.168.10.62
   ~ 192.168.10.64
-14:1 single
-  Which mask goes with a /24 prefix?
+15:1 multi
+  Which mask goes with a /24 prefix? Choose one.
   = 255.255.255.0
   ~ 255.255.0.0
   ~ 255.0.0.0
@@ -284,7 +284,7 @@ void tst_gift_reader::fault_is_placed_data() {
                                     << QStringList{"1:20 a second answer block: a question has one"};
     QTest::newRow("title never closed") << QByteArray("::Subnet mask {=255.255.255.0}")
                                         << QStringList{"1:1 a title begun with :: is never closed with ::"};
-    QTest::newRow("unmarked answer") << QByteArray("Is it? {maybe}")
+    QTest::newRow("unmarked answer") << QByteArray("Is it? {maybe ~no}")
                                      << QStringList{"1:9 an answer marked neither = (right) nor ~ (wrong)"};
     QTest::newRow("weight without its closing %")
         << QByteArray("Which? {~%50 half ~b =c}")

@@ -364,44 +364,45 @@ private slots:
         QTest::addColumn<QByteArray>("questions");
         QTest::addColumn<QStringList>("pictures");  // name=bytes, in the bank's order
         QTest::addColumn<QStringList>("names");     // each question's, joined by commas
-        // ABC and DEF, in base64.
+        // Pictures as far as their first bytes tell: GIF8 and a few more, in base64.
         QTest::newRow("the folder dropped")
-            << question_with_file("diagrams/lan/net.png", "QUJD") + question_with_file("C:\\pics\\wan.png", "REVG")
-            << QStringList{"net.png=ABC", "wan.png=DEF"} << QStringList{"net.png", "wan.png"};
+            << question_with_file("diagrams/lan/net.png", "R0lGOEFCQw==") +
+                   question_with_file("C:\\pics\\wan.png", "R0lGOERFRg==")
+            << QStringList{"net.png=GIF8ABC", "wan.png=GIF8DEF"} << QStringList{"net.png", "wan.png"};
         QTest::newRow("a second picture under a name taken")
-            << question_with_file("net.png", "QUJD") + question_with_file("net.png", "REVG") +
-                   question_with_file("net.png", "R0hJ")
-            << QStringList{"net.png=ABC", "net-2.png=DEF", "net-3.png=GHI"}
+            << question_with_file("net.png", "R0lGOEFCQw==") + question_with_file("net.png", "R0lGOERFRg==") +
+                   question_with_file("net.png", "R0lGOEdISQ==")
+            << QStringList{"net.png=GIF8ABC", "net-2.png=GIF8DEF", "net-3.png=GIF8GHI"}
             << QStringList{"net.png", "net-2.png", "net-3.png"};
-        QTest::newRow("base64 broken into lines") << question_with_file("net.png", "QUJD\n  REVG\r\n")
-                                                  << QStringList{"net.png=ABCDEF"} << QStringList{"net.png"};
+        QTest::newRow("base64 broken into lines") << question_with_file("net.png", "R0lGOEFC\n  Q0RFRg==\r\n")
+                                                  << QStringList{"net.png=GIF8ABCDEF"} << QStringList{"net.png"};
         QTest::newRow("names differing in case only")
-            << question_with_file("Net.png", "QUJD") + question_with_file("net.PNG", "REVG")
-            << QStringList{"Net.png=ABC", "net-2.PNG=DEF"} << QStringList{"Net.png", "net-2.PNG"};
+            << question_with_file("Net.png", "R0lGOEFCQw==") + question_with_file("net.PNG", "R0lGOERFRg==")
+            << QStringList{"Net.png=GIF8ABC", "net-2.PNG=GIF8DEF"} << QStringList{"Net.png", "net-2.PNG"};
         QTest::newRow("the same picture under the same name, held once")
-            << question_with_file("net.png", "QUJD") + question_with_file("net.png", "REVG") +
-                   question_with_file("net.png", "QUJD") + question_with_file("net.png", "REVG")
-            << QStringList{"net.png=ABC", "net-2.png=DEF"}
+            << question_with_file("net.png", "R0lGOEFCQw==") + question_with_file("net.png", "R0lGOERFRg==") +
+                   question_with_file("net.png", "R0lGOEFCQw==") + question_with_file("net.png", "R0lGOERFRg==")
+            << QStringList{"net.png=GIF8ABC", "net-2.png=GIF8DEF"}
             << QStringList{"net.png", "net-2.png", "net.png", "net-2.png"};
         QTest::newRow("no usable name: a made-up one")
-            << question_with_file("", "QUJD") + question_with_file("..", "REVG") +
-                   question_with_file("pics/.", "R0hJ") + question_with_file("a:b.png", "SktM")
-            << QStringList{"picture-1.png=ABC", "picture-2.png=DEF", "picture-3.png=GHI", "picture-4.png=JKL"}
-            << QStringList{"picture-1.png", "picture-2.png", "picture-3.png", "picture-4.png"};
+            << question_with_file("", "R0lGOEFCQw==") + question_with_file("..", "R0lGOERFRg==") +
+                   question_with_file("pics/.", "R0lGOEdISQ==") + question_with_file("a:b.png", "R0lGOEpLTA==")
+            << QStringList{"picture-1.gif=GIF8ABC", "picture-2.gif=GIF8DEF", "picture-3.gif=GIF8GHI",
+                           "picture-4.gif=GIF8JKL"}
+            << QStringList{"picture-1.gif", "picture-2.gif", "picture-3.gif", "picture-4.gif"};
         QTest::newRow("a made-up name says the kind")
             << question_with_file("", "/9j/4AAQ")
             << QStringList{QStringLiteral("picture-1.jpg=\xFF\xD8\xFF\xE0\x00\x10")} << QStringList{"picture-1.jpg"};
-        QTest::newRow("from the feedback and the answers, each named once")
+        QTest::newRow("only the question's own text shows pictures")
             << QByteArray(
                    "<question type=\"shortanswer\"><questiontext><text>Q</text>"
-                   "<file name=\"a.png\">QUJD</file></questiontext>"
-                   "<generalfeedback><text>F</text><file name=\"a.png\">QUJD</file>"
-                   "<file name=\"b.png\">REVG</file></generalfeedback>"
-                   "<answer fraction=\"100\"><text>x</text><file name=\"c.png\">R0hJ</file>"
-                   "<feedback><text>y</text><file name=\"d.png\">SktM</file></feedback></answer>"
+                   "<file name=\"a.png\">R0lGOEFCQw==</file></questiontext>"
+                   "<generalfeedback><text>F</text><file name=\"a.png\">R0lGOEFCQw==</file>"
+                   "<file name=\"b.png\">R0lGOERFRg==</file></generalfeedback>"
+                   "<answer fraction=\"100\"><text>x</text><file name=\"c.png\">R0lGOEdISQ==</file>"
+                   "<feedback><text>y</text><file name=\"d.png\">R0lGOEpLTA==</file></feedback></answer>"
                    "</question>")
-            << QStringList{"a.png=ABC", "b.png=DEF", "c.png=GHI", "d.png=JKL"}
-            << QStringList{"a.png,b.png,c.png,d.png"};
+            << QStringList{"a.png=GIF8ABC"} << QStringList{"a.png"};
     }
     void names_pictures() {
         QFETCH(QByteArray, questions);
@@ -457,8 +458,8 @@ private slots:
     void refuses_a_picture_over_4_mib() {
         QFETCH(int, size);
         QFETCH(bool, held);
-        const bank_model draft =
-            read_moodle_xml(quiz(question_with_file("big.png", QByteArray(size, '\x5a').toBase64())));
+        const QByteArray picture = "GIF8" + QByteArray(size - 4, '\x5a');
+        const bank_model draft = read_moodle_xml(quiz(question_with_file("big.png", picture.toBase64())));
         QCOMPARE(draft.pictures.size(), std::size_t{held ? 1u : 0u});
         QCOMPARE(draft.faults.empty(), held);
         if (!held)
