@@ -1,20 +1,25 @@
 # The two commands: `make run` builds and starts the program, `make test`
 # builds the test configuration and runs every test. Both install what the
 # machine lacks first and rebuild only what changed.
-.PHONY: run test deps screenshots bench bench-deps endurance clean
+.PHONY: run test deps test-deps screenshots bench bench-deps endurance clean
 
 run: deps
 	@test -f build/release/CMakeCache.txt || cmake --preset release
 	cmake --build --preset release
 	./build/release/mireltest
 
-test: deps
+test: test-deps
 	@test -f build/test/CMakeCache.txt || cmake --preset test
 	cmake --build --preset test
 	ctest --preset test
 
+# What building and running need; make test adds the test stack, make bench
+# the benchmarks' tools.
 deps:
 	@scripts/install-deps.sh
+
+test-deps:
+	@scripts/install-deps.sh --test
 
 screenshots: deps
 	@test -f build/release/CMakeCache.txt || cmake --preset release
@@ -34,7 +39,7 @@ endurance: bench-deps
 	bench/endurance.sh build/bench
 
 bench-deps:
-	@scripts/install-deps.sh --bench
+	@scripts/install-deps.sh --test --bench
 
 clean:
 	rm -rf build
