@@ -13,6 +13,7 @@ packages=(
   qt6-qpa-plugins         # window-system plugins, offscreen included
   libqt6svg6              # SVG pictures (the program's own drawings, SVG diagrams)
   zlib1g-dev              # unpacking compressed SVG diagrams within a limit
+  libxcb1-dev             # asking an X display whether it answers before Qt is started
   qt6-image-formats-plugins  # TIFF and WebP diagrams
   fonts-liberation        # metric-compatible stand-ins for Arial and Courier New
   libxkbcommon-dev
@@ -48,7 +49,7 @@ missing() {
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "mireltest: this system has no apt-get. Install, with your package manager:" >&2
   echo "  CMake 3.25+, Ninja, a C++20 compiler, clang with its sanitizer and libFuzzer runtime," >&2
-  echo "  Qt 6.4+ (Core, Gui, Widgets, Test, the SVG image plugin, the image formats plugins), zlib," >&2
+  echo "  Qt 6.4+ (Core, Gui, Widgets, Test, the SVG image plugin, the image formats plugins), zlib, libxcb," >&2
   echo "  the Liberation fonts, Xvfb, weston and Qt's Wayland platform plugin, D-Bus with AT-SPI" >&2
   echo "  and its Python client (pyatspi); for make bench also Google Benchmark, hyperfine, GNU time," >&2
   echo "  valgrind and jq. Then run the command again." >&2
