@@ -360,7 +360,11 @@ void quest_screen::on_NextButton_clicked() {
     close_viewers();
     ui_.NextButton->setFocus();
     check_answer();
-    if (!program_.quiz.run_in_progress) return;  // the time ran out while the answer window was open
+    if (time_ran_out_over_the_answer_) {
+        time_ran_out_over_the_answer_ = false;
+        time_has_expired();
+        return;
+    }
     show_quest();
 }
 
@@ -382,16 +386,15 @@ void quest_screen::check_answer() {
         ui_.abox[1]->setFocus();
         quiz.answer_outcome = judge_typed_answer(shown, slot.typed_answer);
     }
-    // The time limit can pass while the answer window is open: the results
-    // are shown then, this screen is gone, and the run judges nothing more.
+    // The time limit may pass while the answer window is open; the answer
+    // was given in time, so its verdict is stored all the same (the results
+    // follow once NEXT is done).
     if (quiz.answer_outcome == verdict::right) {
         if (quiz.answer_when_right_on == 1) program_.show_answer(quiz.answer_outcome);
-        if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::right;
     }
     if (quiz.answer_outcome == verdict::wrong) {
         if (quiz.answer_when_wrong_on == 1) program_.show_answer(quiz.answer_outcome);
-        if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::wrong;
     }
     calculate_score();
@@ -436,14 +439,26 @@ void quest_screen::on_Timer1_tick() {
     const std::int64_t elapsed = quiz.quiz_start_time->secsTo(program_.clock().now());
     if (limit_passed(quiz.time_limit_minutes, elapsed)) {
         quiz.run_in_progress = false;  // ticks go on while the message is open: it comes once
-        show_message(&window(), QStringLiteral("Time has expired"));
-        program_.finalscore().unload();
-        program_.finalscore().show();
+        // The answer window is open over an answer given in time. It is
+        // closed, NEXT stores that verdict, and only then does the run end:
+        // the message and the results never come up under it.
+        if (program_.theanswer().is_loaded()) {
+            time_ran_out_over_the_answer_ = true;
+            program_.theanswer().hide();
+            return;
+        }
+        time_has_expired();
         return;
     }
     const QString title = time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed));
     window().setWindowTitle(title);
     window().setAccessibleDescription(title.mid(caption.size()).trimmed());
+}
+
+void quest_screen::time_has_expired() {
+    show_message(&window(), QStringLiteral("Time has expired"));
+    program_.finalscore().unload();
+    program_.finalscore().show();
 }
 
 void quest_screen::on_exhibitbutton_clicked(int k) {
