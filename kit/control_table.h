@@ -28,7 +28,7 @@ enum class control_kind {
     picture_box,  // a plain coloured area
     line,         // from (x1, y1) to (x2, y2)
     vertical_scroll_bar,
-    list_box,  // unsorted, one item selected at a time
+    list_box,  // unsorted, one item selected at a time; Up or Down selects when none is
     timer,
 };
 
