@@ -223,14 +223,16 @@ void quest_screen::set_keyboard_order(QWidget& w) {
     // place when a question takes a typed answer), then the buttons row by
     // row. The answer texts are read, not visited: a click still reaches them.
     QList<QWidget*> order;
-    QList<QAbstractButton*> buttons;
+    // The answer keys work wherever the focus can be but in a typing box:
+    // on the buttons, and on an answer's text, where a click leaves it.
+    QList<QWidget*> answering;
     QList<QCheckBox*> marks;
     for (int k = 1; k <= 6; ++k) {
         order << ui_.Qchoice[k];
         if (k == 1) order << ui_.abox[1];
         if (k > 1) ui_.abox[k]->setFocusPolicy(Qt::ClickFocus);
         marks << ui_.Qchoice[k];
-        buttons << ui_.Qchoice[k];
+        answering << ui_.Qchoice[k] << ui_.abox[k];
     }
     order << ui_.cluebutton;
     for (int k = 1; k <= 3; ++k) order << ui_.diagrambutton[k];
@@ -238,8 +240,8 @@ void quest_screen::set_keyboard_order(QWidget& w) {
     order << control<QPushButton>(w, QStringLiteral("quitquiz")) << ui_.backbutton << ui_.NextButton;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     for (QWidget* control : order)
-        if (auto* button = qobject_cast<QPushButton*>(control)) buttons << button;
-    install_answer_keys(buttons, marks, [next = ui_.NextButton] { next->click(); });
+        if (qobject_cast<QPushButton*>(control)) answering << control;
+    install_answer_keys(answering, marks, [next = ui_.NextButton] { next->click(); });
 }
 
 void quest_screen::on_window_disposed() {

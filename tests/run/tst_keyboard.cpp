@@ -54,6 +54,8 @@ private slots:
     void a_short_run_by_keys_alone();
     void letter_keys_never_reach_a_typing_box();
     void enter_on_an_answer_mark_is_next_and_space_ticks_it();
+    void letter_keys_after_a_click_on_an_answers_text_data();
+    void letter_keys_after_a_click_on_an_answers_text();
     void review_list_by_arrow_keys_and_enter_data();
     void review_list_by_arrow_keys_and_enter();
 };
@@ -167,6 +169,29 @@ void tst_keyboard::enter_on_an_answer_mark_is_next_and_space_ticks_it() {
     QCOMPARE(p->quiz.question_counter, 3);
     QCOMPARE(p->bank.slot(5).choice_marked[1], 0);
     QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);
+}
+
+void tst_keyboard::letter_keys_after_a_click_on_an_answers_text_data() {
+    QTest::addColumn<int>("clicked");
+    QTest::addRow("answer B's text") << 2;
+    QTest::addRow("answer A's text (a typing box on typed-answer questions)") << 1;
+}
+
+// A click on an answer's text leaves the focus there; the letters still answer.
+void tst_keyboard::letter_keys_after_a_click_on_an_answers_text() {
+    QFETCH(int, clicked);
+    test_program p;
+    start_run(p, {.quiz = 1});
+    screen& quest = p->quest();
+    auto* text = find<QPlainTextEdit>(quest, box(clicked));
+    QVERIFY(focused_in(quest));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton);
+    QCOMPARE(focused_in(quest), text);
+    press(quest, Qt::Key_C);
+    QVERIFY(find<QCheckBox>(quest, mark(3))->isChecked());
+    press(quest, Qt::Key_3);
+    QVERIFY(!find<QCheckBox>(quest, mark(3))->isChecked());
+    QCOMPARE(text->toPlainText(), p->quiz.current_question.choice_text[clicked]);
 }
 
 void tst_keyboard::review_list_by_arrow_keys_and_enter_data() {
