@@ -108,14 +108,18 @@ const control_entry question_controls[] = {
      .top = 2160, .width = 4575, .height = 375, .font = arial(12, true), .options = hidden},
     label("Directions", "Directions", 1920, 5640, 4575, 375, 9.75),
     // 735 twips cut the "#" off in every Arial-metric bold face; the caption
-    // runs on to the window's edge, a little tighter (see create_window).
+    // runs on to the window's edge, a little tighter (see create_window), and
+    // its last glyph stays clear of that edge.
     label("Label3", "Question#", 8640, 120, 795, 255, 8.25),
     label("question_number", "0", 8640, 480, 615, 375, 13.5),
     label("Percent_Right", "0%", 8880, 3000, 495, 255, 8.25),
     label("Label2", "Score:", 8760, 3480, 735, 255, 8.25),
     label("score", "0/0", 8760, 3840, 615, 255, 8.25),
     label("Label4", "QID:", 8760, 4440, 1095, 255, 8.25),
-    label("qid", "0", 9120, 4680, 375, 255, 8.25),
+    // 60 twips left of its place in the first design, whose right end lay
+    // past the window's: a three-digit identifier, its blank before it, ends
+    // clear of the window's edge.
+    label("qid", "0", 9060, 4680, 375, 255, 8.25),
     {.name = "Gauge1", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 1815,
      .accessible_name = "Score bar", .background = navy},
     {.name = "the_gauge", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 15,
@@ -191,7 +195,7 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
     auto* caption_label = control<QLabel>(w, QStringLiteral("Label3"));
     QFont tighter = caption_label->font();
-    tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     caption_label->setFont(tighter);
     ui_.Q1->setFocusPolicy(Qt::ClickFocus);
     ui_.Q1->setAccessibleDescription(QStringLiteral("The question on display; the answers follow"));
