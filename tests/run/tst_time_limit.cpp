@@ -35,6 +35,7 @@ private slots:
     void limit_of_600_minutes_is_kept();
     void time_running_out_behind_the_answer_window_data();
     void time_running_out_behind_the_answer_window();
+    void expiry_message_leaves_room_for_its_title();
 };
 
 void tst_time_limit::minutes_left_in_the_caption_data() {
@@ -180,6 +181,27 @@ void tst_time_limit::time_running_out_behind_the_answer_window() {
     auto* list = find<QListWidget>(p->finalscore(), QStringLiteral("List1"));
     QCOMPARE(list->count(), 1);
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral(" 1.)")));
+}
+
+// A window manager writes the title in the title bar, beside the bar's icon
+// and buttons: a box as narrow as its short message had its title shown as
+// "...".
+void tst_time_limit::expiry_message_leaves_room_for_its_title() {
+    test_program p;
+    start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("1")});
+    int width = 0;
+    int needed = 0;
+    modal_answerer answers([&](QWidget& box) {
+        QFont title_face = box.font();
+        title_face.setBold(true);
+        const int icon_and_three_buttons = 4 * 24;
+        needed = QFontMetrics(title_face).horizontalAdvance(box.windowTitle()) + icon_and_three_buttons;
+        width = box.width();
+    });
+    tick_at(p, 61);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QStringLiteral("Time has expired"));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, %2 needed").arg(width).arg(needed)));
 }
 
 MIRELTEST_TEST_MAIN(tst_time_limit)
