@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,9 +18,35 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace mireltest {
 
 namespace {
+
+// Up and Down in a list box with no item selected select one, as desktop
+// list boxes do: the item after the current one, or before it, or the
+// current one itself at either end (in a list of one, that one). Qt's list
+// moves only its current item there, and at an end not even that, so Enter
+// would find nothing selected. With an item selected, Qt's own moves apply.
+class list_box_keys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() != Qt::Key_Up && press->key() != Qt::Key_Down) return false;
+        if ((press->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier) return false;
+        auto* list = static_cast<QListWidget*>(watched);
+        if (list->count() == 0 || !list->selectedItems().isEmpty()) return false;
+        const int step = press->key() == Qt::Key_Down ? 1 : -1;
+        const int current = list->currentRow();
+        list->setCurrentRow(current < 0 ? 0 : std::clamp(current + step, 0, list->count() - 1));
+        return true;
+    }
+};
 
 // Text boxes are made empty: give_text gives them their text once their font
 // is set.
@@ -87,6 +114,7 @@ QWidget* create_widget(const control_entry& entry, const QString& text, QWidget*
             auto* list = new QListWidget(parent);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             list->setSortingEnabled(false);
+            list->installEventFilter(new list_box_keys(list));
             return list;
         }
         case control_kind::timer:

@@ -28,7 +28,7 @@ enum class control_kind {
     picture_box,  // a plain coloured area
     line,         // from (x1, y1) to (x2, y2)
     vertical_scroll_bar,
-    list_box,  // unsorted, one item selected at a time
+    list_box,  // unsorted, one item selected at a time; Up or Down selects when none is
     timer,
 };
 
@@ -40,6 +40,8 @@ struct font_style {
 
 inline constexpr font_style arial(double points, bool bold = false) { return {"Arial", points, bold}; }
 inline constexpr font_style ms_sans_serif(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
+// The fixed-pitch face, for text in columns: answer lines, listings, command output.
+inline constexpr font_style courier_new(double points, bool bold = false) { return {"Courier New", points, bold}; }
 
 namespace control_option {
 inline constexpr unsigned borderless = 1u << 0;

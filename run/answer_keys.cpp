@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QList>
+#include <QPlainTextEdit>
 
 namespace mireltest {
 
@@ -20,14 +21,18 @@ protected:
         const auto* press = static_cast<QKeyEvent*>(event);
         // With Alt or Ctrl held a letter is an access key, not an answer.
         if (press->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
-        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
-            if (marks_.contains(qobject_cast<QCheckBox*>(watched))) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)) {
+            if (marks_.contains(qobject_cast<QCheckBox*>(button))) {
                 default_action_();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            } else {
                 button->click();
             }
             return true;
         }
+        // An answer's text is read, and keeps its own Enter; a box that takes
+        // a typed answer keeps every key.
+        if (const auto* box = qobject_cast<QPlainTextEdit*>(watched); box && !box->isReadOnly()) return false;
         const std::optional<int> position = answer_position_of_key(press->key());
         if (!position) return false;
         QCheckBox* mark = marks_.value(*position - 1);
@@ -48,11 +53,11 @@ std::optional<int> answer_position_of_key(int key) {
     return std::nullopt;
 }
 
-void install_answer_keys(const QList<QAbstractButton*>& buttons, const QList<QCheckBox*>& marks,
+void install_answer_keys(const QList<QWidget*>& controls, const QList<QCheckBox*>& marks,
                          std::function<void()> default_action) {
-    if (buttons.isEmpty()) return;
-    auto* keys = new answer_keys(marks, std::move(default_action), buttons.first()->window());
-    for (QAbstractButton* button : buttons) button->installEventFilter(keys);
+    if (controls.isEmpty()) return;
+    auto* keys = new answer_keys(marks, std::move(default_action), controls.first()->window());
+    for (QWidget* control : controls) control->installEventFilter(keys);
 }
 
 }  // namespace mireltest

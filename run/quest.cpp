@@ -108,14 +108,18 @@ const control_entry question_controls[] = {
      .top = 2160, .width = 4575, .height = 375, .font = arial(12, true), .options = hidden},
     label("Directions", "Directions", 1920, 5640, 4575, 375, 9.75),
     // 735 twips cut the "#" off in every Arial-metric bold face; the caption
-    // runs on to the window's edge, a little tighter (see create_window).
+    // runs on to the window's edge, a little tighter (see create_window), and
+    // its last glyph stays clear of that edge.
     label("Label3", "Question#", 8640, 120, 795, 255, 8.25),
     label("question_number", "0", 8640, 480, 615, 375, 13.5),
     label("Percent_Right", "0%", 8880, 3000, 495, 255, 8.25),
     label("Label2", "Score:", 8760, 3480, 735, 255, 8.25),
     label("score", "0/0", 8760, 3840, 615, 255, 8.25),
     label("Label4", "QID:", 8760, 4440, 1095, 255, 8.25),
-    label("qid", "0", 9120, 4680, 375, 255, 8.25),
+    // 60 twips left of its place in the first design, whose right end lay
+    // past the window's: a three-digit identifier, its blank before it, ends
+    // clear of the window's edge.
+    label("qid", "0", 9060, 4680, 375, 255, 8.25),
     {.name = "Gauge1", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 1815,
      .accessible_name = "Score bar", .background = navy},
     {.name = "the_gauge", .kind = kind::picture_box, .left = 8760, .top = 1080, .width = 495, .height = 15,
@@ -191,7 +195,7 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
     auto* caption_label = control<QLabel>(w, QStringLiteral("Label3"));
     QFont tighter = caption_label->font();
-    tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     caption_label->setFont(tighter);
     ui_.Q1->setFocusPolicy(Qt::ClickFocus);
     ui_.Q1->setAccessibleDescription(QStringLiteral("The question on display; the answers follow"));
@@ -223,14 +227,16 @@ void quest_screen::set_keyboard_order(QWidget& w) {
     // place when a question takes a typed answer), then the buttons row by
     // row. The answer texts are read, not visited: a click still reaches them.
     QList<QWidget*> order;
-    QList<QAbstractButton*> buttons;
+    // The answer keys work wherever the focus can be but in a typing box:
+    // on the buttons, and on an answer's text, where a click leaves it.
+    QList<QWidget*> answering;
     QList<QCheckBox*> marks;
     for (int k = 1; k <= 6; ++k) {
         order << ui_.Qchoice[k];
         if (k == 1) order << ui_.abox[1];
         if (k > 1) ui_.abox[k]->setFocusPolicy(Qt::ClickFocus);
         marks << ui_.Qchoice[k];
-        buttons << ui_.Qchoice[k];
+        answering << ui_.Qchoice[k] << ui_.abox[k];
     }
     order << ui_.cluebutton;
     for (int k = 1; k <= 3; ++k) order << ui_.diagrambutton[k];
@@ -238,8 +244,8 @@ void quest_screen::set_keyboard_order(QWidget& w) {
     order << control<QPushButton>(w, QStringLiteral("quitquiz")) << ui_.backbutton << ui_.NextButton;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     for (QWidget* control : order)
-        if (auto* button = qobject_cast<QPushButton*>(control)) buttons << button;
-    install_answer_keys(buttons, marks, [next = ui_.NextButton] { next->click(); });
+        if (qobject_cast<QPushButton*>(control)) answering << control;
+    install_answer_keys(answering, marks, [next = ui_.NextButton] { next->click(); });
 }
 
 void quest_screen::on_window_disposed() {
@@ -360,7 +366,11 @@ void quest_screen::on_NextButton_clicked() {
     close_viewers();
     ui_.NextButton->setFocus();
     check_answer();
-    if (!program_.quiz.run_in_progress) return;  // the time ran out while the answer window was open
+    if (time_ran_out_over_the_answer_) {
+        time_ran_out_over_the_answer_ = false;
+        time_has_expired();
+        return;
+    }
     show_quest();
 }
 
@@ -382,16 +392,15 @@ void quest_screen::check_answer() {
         ui_.abox[1]->setFocus();
         quiz.answer_outcome = judge_typed_answer(shown, slot.typed_answer);
     }
-    // The time limit can pass while the answer window is open: the results
-    // are shown then, this screen is gone, and the run judges nothing more.
+    // The time limit may pass while the answer window is open; the answer
+    // was given in time, so its verdict is stored all the same (the results
+    // follow once NEXT is done).
     if (quiz.answer_outcome == verdict::right) {
         if (quiz.answer_when_right_on == 1) program_.show_answer(quiz.answer_outcome);
-        if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::right;
     }
     if (quiz.answer_outcome == verdict::wrong) {
         if (quiz.answer_when_wrong_on == 1) program_.show_answer(quiz.answer_outcome);
-        if (!quiz.run_in_progress) return;
         slot.answer_status = answer_state::wrong;
     }
     calculate_score();
@@ -436,14 +445,26 @@ void quest_screen::on_Timer1_tick() {
     const std::int64_t elapsed = quiz.quiz_start_time->secsTo(program_.clock().now());
     if (limit_passed(quiz.time_limit_minutes, elapsed)) {
         quiz.run_in_progress = false;  // ticks go on while the message is open: it comes once
-        show_message(&window(), QStringLiteral("Time has expired"));
-        program_.finalscore().unload();
-        program_.finalscore().show();
+        // The answer window is open over an answer given in time. It is
+        // closed, NEXT stores that verdict, and only then does the run end:
+        // the message and the results never come up under it.
+        if (program_.theanswer().is_loaded()) {
+            time_ran_out_over_the_answer_ = true;
+            program_.theanswer().hide();
+            return;
+        }
+        time_has_expired();
         return;
     }
     const QString title = time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed));
     window().setWindowTitle(title);
     window().setAccessibleDescription(title.mid(caption.size()).trimmed());
+}
+
+void quest_screen::time_has_expired() {
+    show_message(&window(), QStringLiteral("Time has expired"));
+    program_.finalscore().unload();
+    program_.finalscore().show();
 }
 
 void quest_screen::on_exhibitbutton_clicked(int k) {

@@ -61,6 +61,8 @@ private:
     // field to type in (1).
     void set_answer_box_presentation(int presentation);
     void close_viewers();
+    // The end of a run whose time limit has passed: the message, then the results.
+    void time_has_expired();
     // Called while the window is being built: `window` is the new window.
     void set_keyboard_order(QWidget& window);
 
@@ -88,6 +90,9 @@ private:
     program_context& program_;
     controls ui_;
     window_layout layout_;
+    // The limit passed while NEXT had the answer window open: NEXT ends the
+    // run once the verdict is stored.
+    bool time_ran_out_over_the_answer_ = false;
 };
 
 }  // namespace mireltest

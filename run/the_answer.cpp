@@ -22,7 +22,7 @@ using kind = control_kind;
 // clang-format off
 const control_entry answer_controls[] = {
     {.name = "Text1", .kind = kind::multi_line_text_box, .text = "Answer", .left = 240, .top = 0, .width = 8175,
-     .height = 5055, .font = {"Courier New", 9, false}, .options = read_only, .accessible_name = "Answer text"},
+     .height = 5055, .font = courier_new(9), .options = read_only, .accessible_name = "Answer text"},
     {.name = "Closeb", .kind = kind::button, .text = "Close", .left = 6240, .top = 5400, .width = 1935,
      .height = 375, .font = ms_sans_serif(8.25), .accessible_name = "Close"},
 };

@@ -72,6 +72,20 @@ command_line read_command_line(const QStringList& arguments) {
     return {what, given ? parser.value(*given) : QString(), {}, skip};
 }
 
+QStringList without_display_options(const QStringList& arguments) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QStringView argument = arguments[i];
+        if (argument.startsWith(u"--")) argument = argument.mid(1);
+        if ((argument == u"-platform" || argument == u"-display") && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        rest << arguments[i];
+    }
+    return rest;
+}
+
 bool asks_for_no_window(int argc, const char* const* argv) {
     const auto starts = [](const char* argument, const char* option) {
         return std::strncmp(argument, option, std::strlen(option)) == 0;

@@ -28,6 +28,11 @@ struct command_line {
 // `arguments` as QCoreApplication::arguments() gives them, the program first.
 command_line read_command_line(const QStringList& arguments);
 
+// The arguments without the options that say where windows go (-platform
+// NAME, -display NAME): the GUI application takes them, and where no display
+// could be used they have been answered already.
+QStringList without_display_options(const QStringList& arguments);
+
 // Whether the command line asks only for what needs no window (help, the
 // version, checking or converting a bank file), read from the raw arguments
 // before any application object exists.

@@ -127,11 +127,11 @@ int run_program(const QStringList& arguments, const std::function<program_servic
     return status;
 }
 
-int run_without_display(const QStringList& arguments) {
+int run_without_display(const QStringList& arguments, const QString& why) {
     const start_decision decided =
         decide_start(arguments, [](const QString&, const QStringList& details) { print_faults(details); });
     if (decided.exit_status) return *decided.exit_status;
-    print_faults({QStringLiteral("no display to show the quiz on: neither DISPLAY nor WAYLAND_DISPLAY is set")});
+    print_faults({QStringLiteral("no display to show the quiz on: ") + why});
     return exit_status::no_display;
 }
 

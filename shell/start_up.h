@@ -25,8 +25,8 @@ int run_program(const QStringList& arguments, const std::function<program_servic
 
 // The same where no window can be shown (only a QCoreApplication exists):
 // help and version are printed, a bank file is checked and its faults
-// printed, and a run that needs the screens is refused with a word on
-// standard error instead of Qt stopping the process.
-int run_without_display(const QStringList& arguments);
+// printed, and a run that needs the screens is refused on standard error
+// with `why` no display could be used, instead of Qt stopping the process.
+int run_without_display(const QStringList& arguments, const QString& why);
 
 }  // namespace mireltest

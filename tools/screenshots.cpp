@@ -111,32 +111,28 @@ void save_next_modal(const QDir& folder, const QString& name, bool& ok) {
     });
 }
 
-// A router's configuration, as an exhibit would list it.
+// A router's interfaces and routing table, as an exhibit would list them:
+// command output in columns.
 const char router_listing[] =
-    "! R1, running configuration (excerpt)\r\n"
-    "hostname R1\r\n"
-    "!\r\n"
-    "interface FastEthernet0/0\r\n"
-    " description Office LAN, building A\r\n"
-    " ip address 192.168.10.1 255.255.255.0\r\n"
-    " no shutdown\r\n"
-    "!\r\n"
-    "interface Serial0/0/0\r\n"
-    " description WAN link to R2\r\n"
-    " ip address 10.0.12.1 255.255.255.252\r\n"
-    " clock rate 64000\r\n"
-    " no shutdown\r\n"
-    "!\r\n"
-    "router ospf 1\r\n"
-    " network 192.168.10.0 0.0.0.255 area 0\r\n"
-    " network 10.0.12.0 0.0.0.3 area 0\r\n"
-    "!\r\n"
-    "ip route 0.0.0.0 0.0.0.0 10.0.12.2\r\n"
-    "!\r\n"
-    "line vty 0 4\r\n"
-    " login local\r\n"
-    " transport input ssh\r\n"
-    "end\r\n";
+    "R1# show ip interface brief\r\n"
+    "Interface              IP-Address      OK? Method Status                Protocol\r\n"
+    "FastEthernet0/0        192.168.10.1    YES manual up                    up\r\n"
+    "FastEthernet0/1        unassigned      YES unset  administratively down down\r\n"
+    "Serial0/0/0            10.0.12.1       YES manual up                    up\r\n"
+    "Serial0/0/1            10.0.13.1       YES manual up                    up\r\n"
+    "\r\n"
+    "R1# show ip route\r\n"
+    "Codes: C - connected, S - static, O - OSPF, * - candidate default\r\n"
+    "\r\n"
+    "Gateway of last resort is 10.0.12.2 to network 0.0.0.0\r\n"
+    "\r\n"
+    "     10.0.0.0/30 is subnetted, 2 subnets\r\n"
+    "C       10.0.12.0 is directly connected, Serial0/0/0\r\n"
+    "C       10.0.13.0 is directly connected, Serial0/0/1\r\n"
+    "C    192.168.10.0/24 is directly connected, FastEthernet0/0\r\n"
+    "O    192.168.20.0/24 [110/65] via 10.0.12.2, 00:04:31, Serial0/0/0\r\n"
+    "O    192.168.30.0/24 [110/65] via 10.0.13.2, 00:04:29, Serial0/0/1\r\n"
+    "S*   0.0.0.0/0 [1/0] via 10.0.12.2\r\n";
 
 // A small network, as a diagram would draw it: two routers on a serial
 // link, a switch and two hosts behind the first.
@@ -280,13 +276,13 @@ int main(int argc, char** argv) {
         // Question 1 names an exhibit and a diagram, read from the current
         // folder like any others.
         QTemporaryDir samples;
-        ok &= write_sample(QDir(samples.path()), QStringLiteral("r1-config.txt"), router_listing);
+        ok &= write_sample(QDir(samples.path()), QStringLiteral("r1-show.txt"), router_listing);
         ok &= write_sample(QDir(samples.path()), QStringLiteral("network.svg"), network_drawing);
         const QString previous_folder = QDir::currentPath();
         QDir::setCurrent(samples.path());
         auto p = new_program(settings);
         start_quiz(*p, 1);
-        p->bank.slot(1).exhibit_file[1] = QStringLiteral("r1-config.txt");
+        p->bank.slot(1).exhibit_file[1] = QStringLiteral("r1-show.txt");
         p->bank.slot(1).diagram_file[1] = QStringLiteral("network.svg");
         p->pick_a_quiz().on_Command1_clicked();
         QWidget& question = p->quest().window();

@@ -20,8 +20,10 @@ using kind = control_kind;
 
 // clang-format off
 const control_entry exhibit_controls[] = {
+    // Listings and command output line up in columns: the answer window's
+    // fixed-pitch face, at the window's size.
     {.name = "Text1", .kind = kind::multi_line_text_box, .text = "Text1", .left = 120, .top = 120, .width = 8535,
-     .height = 4095, .options = read_only, .accessible_name = "Exhibit text"},
+     .height = 4095, .font = courier_new(8.25), .options = read_only, .accessible_name = "Exhibit text"},
     {.name = "Command1", .kind = kind::button, .text = "close", .left = 3600, .top = 4320, .width = 1935,
      .height = 375, .accessible_name = "Close"},
 };

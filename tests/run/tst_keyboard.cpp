@@ -54,6 +54,10 @@ private slots:
     void a_short_run_by_keys_alone();
     void letter_keys_never_reach_a_typing_box();
     void enter_on_an_answer_mark_is_next_and_space_ticks_it();
+    void letter_keys_after_a_click_on_an_answers_text_data();
+    void letter_keys_after_a_click_on_an_answers_text();
+    void review_list_by_arrow_keys_and_enter_data();
+    void review_list_by_arrow_keys_and_enter();
 };
 
 void tst_keyboard::answer_keys_name_positions_data() {
@@ -165,6 +169,66 @@ void tst_keyboard::enter_on_an_answer_mark_is_next_and_space_ticks_it() {
     QCOMPARE(p->quiz.question_counter, 3);
     QCOMPARE(p->bank.slot(5).choice_marked[1], 0);
     QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);
+}
+
+void tst_keyboard::letter_keys_after_a_click_on_an_answers_text_data() {
+    QTest::addColumn<int>("clicked");
+    QTest::addRow("answer B's text") << 2;
+    QTest::addRow("answer A's text (a typing box on typed-answer questions)") << 1;
+}
+
+// A click on an answer's text leaves the focus there; the letters still answer.
+void tst_keyboard::letter_keys_after_a_click_on_an_answers_text() {
+    QFETCH(int, clicked);
+    test_program p;
+    start_run(p, {.quiz = 1});
+    screen& quest = p->quest();
+    auto* text = find<QPlainTextEdit>(quest, box(clicked));
+    QVERIFY(focused_in(quest));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton);
+    QCOMPARE(focused_in(quest), text);
+    press(quest, Qt::Key_C);
+    QVERIFY(find<QCheckBox>(quest, mark(3))->isChecked());
+    press(quest, Qt::Key_3);
+    QVERIFY(!find<QCheckBox>(quest, mark(3))->isChecked());
+    QCOMPARE(text->toPlainText(), p->quiz.current_question.choice_text[clicked]);
+}
+
+void tst_keyboard::review_list_by_arrow_keys_and_enter_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");  // that the key selects and Enter opens
+    QTest::addRow("all questions, Down: the second") << "whichq(1)" << int(Qt::Key_Down) << 2;
+    QTest::addRow("all questions, Up: the first") << "whichq(1)" << int(Qt::Key_Up) << 1;
+    QTest::addRow("a list of one, Down") << "whichq(2)" << int(Qt::Key_Down) << 2;
+    QTest::addRow("a list of one, Up") << "whichq(2)" << int(Qt::Key_Up) << 2;
+}
+
+// Tab to the list, an arrow key, Enter: the question opens, though the list
+// had no selection when the focus came to it.
+void tst_keyboard::review_list_by_arrow_keys_and_enter() {
+    QFETCH(QString, filter);
+    QFETCH(int, key);
+    QFETCH(int, position);
+    test_program p;
+    start_run(p, {.quiz = 1});
+    screen& quest = p->quest();
+    press(quest, Qt::Key_Return);  // position 1: nothing ticked, wrong
+    for (QChar c : correct_letters(p)) press(quest, letter_key(c));
+    press(quest, Qt::Key_Return);  // position 2: right
+    click(quest, QStringLiteral("quitquiz"));
+    screen& results = p->finalscore();
+    click(results, filter);
+    auto* list = find<QListWidget>(results, QStringLiteral("List1"));
+    QVERIFY(tab_to(results, QStringLiteral("List1")));
+    QVERIFY(list->selectedItems().isEmpty());
+    press(results, Qt::Key(key));
+    QCOMPARE(list->selectedItems().size(), 1);
+    modal_answerer answers;
+    press(results, Qt::Key_Return);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().window, QStringLiteral("theanswer"));
+    QCOMPARE(p->quiz.current_index, slot_of_question(1, p->quiz.question_order[position]));
 }
 
 MIRELTEST_TEST_MAIN(tst_keyboard)

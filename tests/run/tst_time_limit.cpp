@@ -6,6 +6,7 @@
 #include "support/run_driver.h"
 #include "support/test_main.h"
 
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +33,9 @@ private slots:
     void untimed_run_keeps_its_caption();
     void run_ended_early_is_not_ended_again();
     void limit_of_600_minutes_is_kept();
+    void time_running_out_behind_the_answer_window_data();
     void time_running_out_behind_the_answer_window();
+    void expiry_message_leaves_room_for_its_title();
 };
 
 void tst_time_limit::minutes_left_in_the_caption_data() {
@@ -148,19 +151,57 @@ void tst_time_limit::limit_of_600_minutes_is_kept() {
     QCOMPARE(answers.count(), 1);
 }
 
+void tst_time_limit::time_running_out_behind_the_answer_window_data() {
+    QTest::addColumn<bool>("right");
+    QTest::addRow("a right answer, its window open") << true;
+    QTest::addRow("a wrong answer, its window open") << false;
+}
+
 void tst_time_limit::time_running_out_behind_the_answer_window() {
+    QFETCH(bool, right);
     test_program p;
-    start_run(p, {.quiz = 1, .answer_when_wrong = true, .timed = true, .minutes = QStringLiteral("1")});
-    // While the answer window of a wrong answer is open, the limit passes
-    // and its message comes up over it.
-    const QStringList seen = next_while_the_limit_passes(p);
-    QCOMPARE(seen, (QStringList{"The Answer", "Time has expired"}));
+    start_run(p, {.quiz = 1,
+                  .answer_when_wrong = !right,
+                  .answer_when_right = right,
+                  .timed = true,
+                  .minutes = QStringLiteral("1")});
+    tick(p, right ? correct_letters(p) : wrong_letters(correct_letters(p)));
+    // The answer was given in time and its window is open when the limit
+    // passes: the window closes, and the message comes after it, not over it.
+    QCOMPARE(next_while_the_limit_passes(p), (QStringList{"The Answer", "Time has expired"}));
     test_program::flush_deletions();
+    QVERIFY(!p->theanswer().is_loaded());
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(p->finalscore().window().isVisible());
     QVERIFY(!p->quest().is_loaded());
-    // The run ended with the time: the answer left behind is not judged.
-    QCOMPARE(p->bank.slot(1).answer_status, answer_state::in_run);
-    QCOMPARE(text_of(p->finalscore(), QStringLiteral("rig")), QStringLiteral(" 0"));
+    // Its verdict counts, in the score and under its filter.
+    QCOMPARE(p->bank.slot(1).answer_status, right ? answer_state::right : answer_state::wrong);
+    QCOMPARE(text_of(p->finalscore(), QStringLiteral("rig")), right ? QStringLiteral(" 1") : QStringLiteral(" 0"));
+    click(p->finalscore(), right ? QStringLiteral("whichq(2)") : QStringLiteral("whichq(0)"));
+    auto* list = find<QListWidget>(p->finalscore(), QStringLiteral("List1"));
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().startsWith(QStringLiteral(" 1.)")));
+}
+
+// A window manager writes the title in the title bar, beside the bar's icon
+// and buttons: a box as narrow as its short message had its title shown as
+// "...".
+void tst_time_limit::expiry_message_leaves_room_for_its_title() {
+    test_program p;
+    start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("1")});
+    int width = 0;
+    int needed = 0;
+    modal_answerer answers([&](QWidget& box) {
+        QFont title_face = box.font();
+        title_face.setBold(true);
+        const int icon_and_three_buttons = 4 * 24;
+        needed = QFontMetrics(title_face).horizontalAdvance(box.windowTitle()) + icon_and_three_buttons;
+        width = box.width();
+    });
+    tick_at(p, 61);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QStringLiteral("Time has expired"));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, %2 needed").arg(width).arg(needed)));
 }
 
 MIRELTEST_TEST_MAIN(tst_time_limit)

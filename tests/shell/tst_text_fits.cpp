@@ -1,6 +1,7 @@
 // No caption is cut off: every label and button of every screen is wide
-// enough for its text in the fonts the program uses, at the scale factor the
-// test runs at (CTest runs it at 1, 1.25, 1.5 and 2).
+// enough for its text in the fonts the program uses, and the text ends clear
+// of the window's edge, at the scale factor the test runs at (CTest runs it
+// at 1, 1.25, 1.5 and 2).
 #include "bank/question_bank.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
@@ -11,12 +12,19 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace mireltest;
 using namespace mireltest::testing;
 
 namespace {
 
-// The text a control shows on one line, and the room it has for it.
+// Antialiasing shades a pixel or so past a glyph's ink (a "#", a "4" in a
+// substitute face): a text that ends this close to the window's edge loses it.
+constexpr int edge_margin = 2;
+
+// The text a control shows on one line, and the room it has for it: in the
+// control, and before the window's edge.
 QStringList cut_off_captions(screen& s) {
     QStringList cut;
     QWidget& window = s.window();
@@ -25,16 +33,23 @@ QStringList cut_off_captions(screen& s) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         QString text;
         int room = w->contentsRect().width();
+        int before_text = 0;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             text = label->text();
-            if (label->wordWrap() && text.contains(u' ')) continue;  // wraps onto further lines
+            // Wraps onto further lines (a figure's leading blank is no break).
+            if (label->wordWrap() && text.trimmed().contains(u' ')) continue;
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             text = button->text().remove(u'&');
             // Room left beside a check box's or option button's indicator, or inside a button's frame.
-            room -= qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ? 20 : 8;
+            before_text = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ? 20 : 4;
+            room -= before_text == 20 ? 20 : 8;
         }
         if (text.isEmpty() || w->isHidden()) continue;
-        const int needed = w->fontMetrics().horizontalAdvance(text);
+        const int text_left = w->mapTo(&window, w->contentsRect().topLeft()).x() + before_text;
+        room = std::min(room, window.width() - edge_margin - text_left);
+        // The pen's advance, or the ink where a glyph reaches past it.
+        const int needed =
+            std::max(w->fontMetrics().horizontalAdvance(text), w->fontMetrics().boundingRect(text).right() + 1);
         if (needed > room)
             cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(w->objectName(), text).arg(needed).arg(room);
     }
@@ -57,7 +72,8 @@ void tst_text_fits::no_caption_is_cut_off() {
     test_program welcome;
     welcome->start();
     test_program run;
-    start_run(run, {.quiz = 1});
+    // The widest identifier: three digits, the most a bank gives.
+    start_run(run, {.quiz = 1}, [&] { run->bank.slot(1).question_id = 300; });
     QStringList cut = cut_off_captions(run->quest());
     click(run->quest(), QStringLiteral("quitquiz"));
     for (screen* s : std::initializer_list<screen*>{&welcome->welcome(), &options->pick_a_quiz(), &run->finalscore(),

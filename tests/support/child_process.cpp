@@ -12,8 +12,10 @@ QString child_run::account() const {
     return what + QStringLiteral("\n--- output:\n") + output + QStringLiteral("--- errors:\n") + errors.right(4000);
 }
 
-child_run run_child(const QString& program, const QStringList& arguments, int timeout_ms) {
+child_run run_child(const QString& program, const QStringList& arguments, int timeout_ms,
+                    const QProcessEnvironment& environment) {
     QProcess child;
+    child.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
     child.start(program, arguments);

@@ -2,6 +2,7 @@
 // Runs a program in a child process, for what could crash or hang the test
 // runner: a crash or a hang ends the child, and the test reports it.
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,9 @@ struct child_run {
 };
 
 // Starts `program` with `arguments`, its standard input an open pipe that
-// nothing is written to, and waits for it for at most `timeout_ms`.
-child_run run_child(const QString& program, const QStringList& arguments, int timeout_ms);
+// nothing is written to, and waits for it for at most `timeout_ms`. The
+// child has this process's environment unless another is given.
+child_run run_child(const QString& program, const QStringList& arguments, int timeout_ms,
+                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 }  // namespace mireltest::testing

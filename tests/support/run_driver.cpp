@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,12 +51,20 @@ void tick_at(test_program& p, int seconds) {
 
 QStringList next_while_the_limit_passes(test_program& p) {
     QStringList seen;
-    modal_answerer answers([&](QWidget& w) {
-        seen << w.windowTitle();
-        modal_answerer over_it;
+    std::function<void(QWidget&)> note = [&](QWidget& w) {
+        // Looked at only while loaded: any other use of a screen loads it.
+        QWidget* answer = p->theanswer().is_loaded() ? &p->theanswer().window() : nullptr;
+        const bool over_the_answer = answer && answer != &w && answer->isVisible();
+        const auto* message = qobject_cast<QMessageBox*>(&w);
+        seen << (message ? message->text() : w.windowTitle()) +
+                    (over_the_answer ? QStringLiteral(" over The Answer") : QString());
+        if (answer != &w) return;
+        // A window that comes up during the tick, while this one's answerer
+        // is busy, is answered by another.
+        modal_answerer over_it(note);
         tick_at(p, 61);
-        if (over_it.count() == 1) seen << over_it.last().text;
-    });
+    };
+    modal_answerer answers(note);
     click(p->quest(), QStringLiteral("NextButton"));
     return seen;
 }

@@ -60,10 +60,12 @@ inline QString mark(int k) { return QStringLiteral("Qchoice(%1)").arg(k); }
 // then the event loop runs what the tick queued.
 void tick_at(test_program& p, int seconds);
 
-// NEXT on a question answered wrong in a timed run of one minute that shows
-// wrong answers: while the answer window is open the limit passes. Answers
-// the titles of the modal windows seen ("The Answer") and the message that
-// came up over it ("Time has expired").
+// NEXT on the question on display, in a timed run of one minute whose
+// answer window opens for that answer: while the answer window is open the
+// limit passes. Answers the modal windows in the order they came up, the
+// answer window by its title and a message by its text ("The Answer",
+// "Time has expired"); one that came up while the answer window was still
+// on the screen is said to be "over The Answer".
 QStringList next_while_the_limit_passes(test_program& p);
 
 // Ticks exactly the letters given ("BD") on the question screen.

@@ -73,6 +73,7 @@ private slots:
     void unusable_exhibit_is_reported_data();
     void unusable_exhibit_is_reported();
     void window_scales_its_text_and_button();
+    void columns_of_a_listing_line_up();
     void moving_on_closes_the_exhibit_data();
     void moving_on_closes_the_exhibit();
 
@@ -337,12 +338,38 @@ void tst_exhibit::window_scales_its_text_and_button() {
     auto* close = find<QWidget>(p->exhibit(), QStringLiteral("Command1"));
     QCOMPARE(text->geometry(), QRect(8, 8, 569, 273));
     QCOMPARE(close->geometry(), QRect(240, 288, 129, 25));
-    QCOMPARE(text->font().pointSizeF(), 8.0);  // the window font, 8.25 points, recorded as 8
+    QCOMPARE(text->font().pointSizeF(), 8.0);  // the exhibit's 8.25 points, recorded as 8
     window.resize(1170, 636);
     QCOMPARE(text->geometry(), QRect(16, 16, 1138, 546));
     QCOMPARE(close->geometry(), QRect(480, 576, 258, 50));
     QCOMPARE(text->font().pointSizeF(), 16.0);
     QCOMPARE(close->font().pointSizeF(), 16.0);
+}
+
+// Exhibits are listings and command output: a routing table's columns line
+// up only in a fixed-pitch face, the one the answer window shows its answer
+// lines in, at every size of the window.
+void tst_exhibit::columns_of_a_listing_line_up() {
+    write_file(QStringLiteral("show-ip-route.txt"),
+               "C    10.1.1.0/24 is directly connected, FastEthernet0/0\r\n"
+               "O    172.16.0.0/16 [110/65] via 10.1.1.2, 00:01:12, Serial0/0/0\r\n");
+    test_program p;
+    start_with_exhibits(p, {QStringLiteral("show-ip-route.txt")});
+    open_exhibit(p, 1);
+    QWidget& window = p->exhibit().window();
+    auto* text = find<QPlainTextEdit>(p->exhibit(), QStringLiteral("Text1"));
+    const QFont answer_face = find<QPlainTextEdit>(p->theanswer(), QStringLiteral("Text1"))->font();
+    p->theanswer().unload();
+    for (const QSize size : {QSize(585, 318), QSize(1170, 636)}) {
+        window.resize(size);
+        const QFontInfo shown(text->font());
+        QVERIFY(shown.fixedPitch());
+        QCOMPARE(shown.family(), QFontInfo(answer_face).family());
+        const QFontMetricsF metrics(text->font());
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("C    10.1.1.0")),
+                 metrics.horizontalAdvance(QStringLiteral("O    172.16.0")));
+    }
+    QCOMPARE(text->font().pointSizeF(), 16.0);  // scaled with the window
 }
 
 void tst_exhibit::moving_on_closes_the_exhibit_data() {
