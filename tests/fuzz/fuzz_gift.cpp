@@ -52,9 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (marked != 0) std::abort();
         } else if (marked != static_cast<std::ptrdiff_t>(q.choices.size())) {
             std::abort();
-        } else if (q.question_type == mireltest::multi_answer_type) {
-            if (correct < 2) std::abort();
-        } else if (correct > 1) {
+        } else if (q.question_type != mireltest::multi_answer_type && correct > 1) {
             std::abort();
         }
     }

@@ -41,7 +41,7 @@ aiken="$source_dir/examples/aiken/ip-addressing.txt"
 expect "check a sound bank" 0 out "$aiken: Aiken, 8 questions: 8 one-answer; four quizzes of 2 questions" \
   -- --check "$aiken"
 seven="$source_dir/tests/bank/fixtures/aiken/seven-choices.txt"
-expect "check a faulty bank" 1 err "$seven:8: slot 2: has 7 choices; a question needs one to six" -- --check "$seven"
+expect "check a faulty bank" 1 err "$seven:8: slot 2: has 7 choices; a question needs two to six" -- --check "$seven"
 expect "convert" 0 out '"test_name": "ip-addressing"' -- --convert "$aiken"
 # What --convert prints is a bank the program takes as it is.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --convert "$aiken" >"$scratch/converted.json" 2>/dev/null
