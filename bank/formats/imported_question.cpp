@@ -8,10 +8,15 @@ namespace mireltest {
 
 namespace {
 
+// A byte-order mark inside a text (files joined together leave them) shows
+// nothing, and the JSON form cannot keep one: Qt's JSON reader drops it.
+// So a text means the same in every form.
+QString without_marks(QString text) { return text.remove(QChar(QChar::ByteOrderMark)); }
+
 // Each text of a list as a person reads it, the lines one after another.
 QStringList lines_of(const QStringList& texts) {
     QStringList out;
-    for (const QString& text : texts) out << readable_lines(text);
+    for (const QString& text : texts) out << readable_lines(without_marks(text));
     return out;
 }
 
@@ -58,10 +63,10 @@ void add_imported(bank_model& bank, const imported_question& imported) {
     int correct = 0;
     QStringList explanation = imported.explanation;
     for (const imported_choice& c : imported.choices) {
-        q.choices.push_back({c.text.trimmed(), typed ? std::nullopt : std::optional<bool>(c.correct)});
+        const QString text = without_marks(c.text).trimmed();
+        q.choices.push_back({text, typed ? std::nullopt : std::optional<bool>(c.correct)});
         correct += c.correct ? 1 : 0;
-        if (!c.feedback.trimmed().isEmpty())
-            explanation << c.text.trimmed() + QStringLiteral(": ") + c.feedback.trimmed();
+        if (!c.feedback.trimmed().isEmpty()) explanation << text + QStringLiteral(": ") + c.feedback.trimmed();
     }
     q.question = lines_of(imported.question);
     if (imported.kind == imported_kind::multi_answer) q.question = with_choose_count(q.question, correct);
