@@ -142,7 +142,9 @@ QXmlStreamReader::TokenType moodle_reader::next() {
     if (last_ == QXmlStreamReader::DTD && !xml_.entityDeclarations().isEmpty()) {
         // Qt's XML reader limits each entity's expansion, not the document's:
         // one entity of 4,000 characters named a million times is gigabytes.
-        refuse(start_, QStringLiteral("declares entities in a document type; Moodle XML files carry none"));
+        // The line it ends on: the reader does not tell of blanks before it.
+        refuse(source_place{static_cast<int>(xml_.lineNumber()), 0},
+               QStringLiteral("declares entities in a document type; Moodle XML files carry none"));
         last_ = QXmlStreamReader::Invalid;
     } else if (last_ == QXmlStreamReader::EntityReference) {
         // An entity of an outside document type, which is never read: its

@@ -386,23 +386,23 @@ private slots:
         QTest::addColumn<int>("questions");
 
         const QByteArray head = "<?xml version=\"1.0\"?>\n";
-        const QByteArray declares = "declares entities in a document type";
+        const QString declares = QStringLiteral("declares entities in a document type");
         const auto typed = [&](const QByteArray& doctype, const QByteArray& text) {
             return head + doctype + "\n<quiz>\n" + question_with_text(text) + "</quiz>\n";
         };
         QTest::newRow("an entity") << typed("<!DOCTYPE quiz [<!ENTITY big \"xxxxxxxx\">]>", "&big;&big;")
-                                   << "2:1 " + declares << 0;
+                                   << "2:0 " + declares << 0;
         QTest::newRow("a parameter entity")
-            << typed("<!DOCTYPE quiz [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]>", "&e;") << "2:1 " + declares << 0;
+            << typed("<!DOCTYPE quiz [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]>", "&e;") << "2:0 " + declares << 0;
         QTest::newRow("an external entity")
-            << typed("<!DOCTYPE quiz [\n<!ENTITY pw SYSTEM \"/etc/passwd\">]>", "a&pw;b") << "2:1 " + declares << 0;
+            << typed("<!DOCTYPE quiz [\n<!ENTITY pw SYSTEM \"/etc/passwd\">]>", "a&pw;b") << "3:0 " + declares << 0;
         QTest::newRow("an entity of an outside document type")
             << typed("<!DOCTYPE quiz SYSTEM \"quiz.dtd\">", "a&ext;b")
             << QStringLiteral("4:73 the entity reference \"&ext;\" names an entity declared outside the file") << 1;
         QTest::newRow("XML's own entities and character references")
             << typed("<!DOCTYPE quiz>", "a &amp; &#233; &lt;") << QString() << 1;
 
-        const QByteArray crowded = "an element with more than 32 attributes";
+        const QString crowded = QStringLiteral("an element with more than 32 attributes");
         QTest::newRow("32 attributes") << quiz(element_with_attributes(most_xml_attributes)) << QString() << 1;
         QTest::newRow("33 attributes") << quiz("\n" + element_with_attributes(most_xml_attributes + 1))
                                        << "4:1 " + crowded << 0;
