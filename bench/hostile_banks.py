@@ -24,6 +24,7 @@ def within_cap(head, unit, tail):
 
 
 def question_xml(text):
+    """A question of one HTML text."""
     return ('<question type="truefalse"><questiontext format="html"><text><![CDATA[' + text +
             ']]></text></questiontext>'
             '<answer fraction="100"><text>true</text></answer>'
@@ -46,8 +47,10 @@ def one_text(unit, before='', after=''):
     return before + unit * (room // len(unit)) + after
 
 
-def nested_tables():
-    return one_text('<table><tr><td rowspan="65535" colspan="65535">', after='x')
+def nested_tables(equals='='):
+    """Tables nested as deep as fit, each cell spanning 65,535 rows and columns.
+    GIFT writes its "=" escaped."""
+    return one_text('<table><tr><td rowspan%s"65535" colspan%s"65535">' % (equals, equals), after='x')
 
 
 def many_attributes():
@@ -77,12 +80,19 @@ def files():
     yield 'moodle-html-tables.xml', quiz_of_texts(nested_tables())
     yield 'moodle-html-lists.xml', quiz_of_texts(one_text('<li>x', before='<ol>'))
     yield 'moodle-html-nesting.xml', quiz_of_texts(one_text('<div>', after='x'))
+    # Texts each just within a text's limits, as many as the file holds: the
+    # file's own limit is what bounds them.
+    yield 'moodle-html-cells.xml', quiz_of_texts('<table>' + ('<tr>' + '<td>x' * 25) * 40 + '</table>')
+    yield 'moodle-html-items.xml', quiz_of_texts('<ol>' + '<li>x' * 200 + '</ol>')
+    yield 'moodle-html-deep.xml', quiz_of_texts('<div>' * 32 + 'x' + '<img>' * 20)
     yield 'moodle-many-answers.xml', within_cap(
         QUIZ_HEAD + '<quiz><question type="multichoice"><questiontext><text>Q</text></questiontext>',
         '<answer fraction="0"><text><![CDATA[<p>x</p>]]></text></answer>', '</question></quiz>\n')
     yield 'gift-html-pictures.txt', gift_of_texts(one_text('<img>'))
-    yield 'gift-html-tables.txt', gift_of_texts(nested_tables().replace('=', '\\='))
+    yield 'gift-html-tables.txt', gift_of_texts(nested_tables('\\='))
     yield 'gift-html-lists.txt', gift_of_texts(one_text('<li>x', before='<ol>'))
+    # Each answer an HTML text of its own, as many as a question's source holds.
+    yield 'gift-many-answers.txt', within_cap('', '[html]Q{=a' + one_text(' ~b') + '}\n\n', '')
 
 
 def main():

@@ -88,7 +88,7 @@ on_screen_rows() {
 hostile_bank_rows() {
     local files="$work/hostile" file name out
     python3 "$(dirname "$0")/hostile_banks.py" "$files" >/dev/null
-    printf '%-30s %-26s %-18s %7s  %s\n' "worst file" "--check: time, memory, st" "--bank start-up" "longest" \
+    printf '%-28s %-27s %-27s %7s  %s\n' "worst file" "--check: time, memory, st" "--bank start-up (to a frame)" "longest" \
         "goal: 1 s, 256 MiB, status 0 or 1"
     for file in "$files"/*; do
         name=$(basename "$file")
@@ -97,15 +97,19 @@ hostile_bank_rows() {
         check=$(bounded "$out" "$program" --check "$file")
         bank=$(bounded "$out.bank" env LD_PRELOAD="$hook" "$program" --bank "$file")
         longest=$(cat "$out" "$out.bank" | awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }')
-        printf '%-30s %-26s %-18s %7s\n' "$name" "$check" "${bank% st*}" "$longest"
+        printf '%-28s %-27s %-27s %7s\n' "$name" "$check" "$bank" "$longest"
     done
 }
-# "TIME s MEMORY MiB st STATUS" of one run, its output in $1.
+# "TIME s MEMORY MiB st STATUS" of one run, its output in $1. A run still
+# going after 20 s is ended (status "timeout"); one ended by a signal, an
+# abort on running out of address space for one, shows the signal.
 bounded() {
     local out=$1 && shift
-    (ulimit -v $((4 * 1024 * 1024)) && /usr/bin/time -f '%e %M %x' -o "$out.time" timeout -s KILL 20 "$@" >"$out" 2>&1) || true
-    awk '{ t = $1; m = $2; s = $3 } END { printf "%.2f s %.0f MiB st %s", t, m / 1024, (s == 137 ? "killed" : s) }' \
-        "$out.time"
+    (ulimit -v $((4 * 1024 * 1024)) && /usr/bin/time -f '%e %M %x' -o "$out.time" timeout -k 2 20 "$@" >"$out" 2>&1) ||
+        true
+    awk '/terminated by signal/ { signal = $NF } END {
+            status = signal != "" ? "signal " signal : ($3 == 124 ? "timeout" : $3)
+            printf "%.2f s %.0f MiB st %s", $1, $2 / 1024, status }' "$out.time"
 }
 
 # Under Xvfb and weston the script calls itself for those rows.

@@ -59,7 +59,6 @@ QString list_marker(const QTextList& list, const QTextBlock& item) {
 struct html_tag {
     QStringView name;
     bool closing = false;
-    bool self_closed = false;
     qint64 rowspan = 1;
     qint64 colspan = 1;
 };
@@ -78,12 +77,15 @@ bool holds_nothing(QStringView name) {
 
 bool name_char(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':'; }
 
-// A span as a figure: its leading digits, at least 1; a figure past every
-// limit is kept as one past them, so nothing overflows.
+// A span as a figure: its leading digits, a "+" before them allowed, at
+// least 1; a figure past every limit is kept as one past them, so nothing
+// overflows.
 qint64 span_of(QStringView value) {
     constexpr qint64 past_every_limit = qint64{1} << 40;
+    value = value.trimmed();
+    if (value.startsWith(u'+')) value = value.sliced(1);
     qint64 n = 0;
-    for (const QChar c : value.trimmed()) {
+    for (const QChar c : value) {
         if (c < u'0' || c > u'9') break;
         n = std::min(n * 10 + (c.unicode() - u'0'), past_every_limit);
     }
@@ -94,10 +96,16 @@ html_tag read_tag(QStringView html, qsizetype at) {
     html_tag tag;
     const qsizetype size = html.size();
     const auto ends_tag = [&](qsizetype k) { return k >= size || html[k] == u'>' || html[k] == u'<'; };
+    // Blanks may stand before the name and after the "/".
+    const auto skip_blanks = [&](qsizetype& k) {
+        while (k < size && html[k].isSpace()) ++k;
+    };
     qsizetype k = at + 1;
+    skip_blanks(k);
     if (k < size && html[k] == u'/') {
         tag.closing = true;
         ++k;
+        skip_blanks(k);
     }
     const qsizetype name_from = k;
     while (k < size && html[k].isLetterOrNumber()) ++k;
@@ -105,17 +113,16 @@ html_tag read_tag(QStringView html, qsizetype at) {
     if (tag.name.isEmpty()) return tag;
     while (!ends_tag(k)) {
         if (!html[k].isLetter()) {
-            tag.self_closed = html[k] == u'/' && k + 1 < size && html[k + 1] == u'>';
             ++k;
             continue;
         }
         const qsizetype attribute_from = k;
         while (k < size && name_char(html[k])) ++k;
         const QStringView attribute = html.sliced(attribute_from, k - attribute_from);
-        while (k < size && html[k].isSpace()) ++k;
+        skip_blanks(k);
         if (k >= size || html[k] != u'=') continue;
         ++k;
-        while (k < size && html[k].isSpace()) ++k;
+        skip_blanks(k);
         qsizetype value_from = k;
         qsizetype value_to = k;
         if (k < size && (html[k] == u'"' || html[k] == u'\'')) {
@@ -214,7 +221,8 @@ private:
             count_.fault = QStringLiteral("HTML of more than %1 list items is not read").arg(most_html_list_items);
         if (named(tag.name, u"tr") && !tables_.empty()) tables_.back().row();
         if (named_any(tag.name, {u"td", u"th"}) && !tables_.empty()) tables_.back().cell(tag);
-        if (holds_nothing(tag.name) || tag.self_closed) return;
+        // "<div/>" is counted as open: what holds something nests all the same.
+        if (holds_nothing(tag.name)) return;
         const bool table = named(tag.name, u"table");
         if (table) tables_.emplace_back();
         open_.push_back({tag.name, table});
@@ -255,13 +263,17 @@ private:
 std::optional<QString> html_budget::take(QStringView html, qsizetype texts) {
     const html_count count = html_counter().count(html);
     if (count.fault) return count.fault;
-    parts_ += texts + count.tags + count.table_cells;
+    parts_ += texts * html_parts_per_text + count.tags + count.list_items * html_parts_per_list_item +
+              count.table_cells * html_parts_per_table_cell;
     if (parts_ <= most_html_parts_in_a_file) return std::nullopt;
     spent_ = true;
     return QStringLiteral(
-               "the file's HTML passes %1 tags, table cells and texts in all; the rest of the file is not "
-               "read")
-        .arg(most_html_parts_in_a_file);
+               "the file's HTML passes what a file may hold (%1 parts: a tag one, a text %2, a list item "
+               "%3, a table cell %4); the rest of the file is not read")
+        .arg(most_html_parts_in_a_file)
+        .arg(html_parts_per_text)
+        .arg(html_parts_per_list_item)
+        .arg(html_parts_per_table_cell);
 }
 
 QStringList html_lines(const QString& html) {

@@ -44,10 +44,16 @@ inline constexpr int deepest_html_nesting = 32;
 inline constexpr int most_html_pictures = 20;
 inline constexpr int most_html_list_items = 200;
 inline constexpr int most_html_table_cells = 1000;
-// The HTML of a whole file, its tags and table cells together: what Qt's
-// HTML reader is given across all the texts of a file that is within
-// largest_bank_file_bytes. 300 questions with a table each stay far below.
-inline constexpr int most_html_parts_in_a_file = 100000;
+// The HTML of a whole file: what Qt's HTML reader is given across all the
+// texts of a file within largest_bank_file_bytes, counted in parts, each
+// about a microsecond of the reading's work (measured): a tag is one, a text
+// 16 (a document of one word, and the answer or feedback it makes), a list
+// item 15, a table cell 30. 300 questions, each with a table of 20 cells and
+// all its feedbacks, take about two thirds.
+inline constexpr int most_html_parts_in_a_file = 400000;
+inline constexpr int html_parts_per_text = 16;
+inline constexpr int html_parts_per_list_item = 15;
+inline constexpr int html_parts_per_table_cell = 30;
 
 // Choices of one question: the screen has six boxes. A question of the
 // compiled bank fills five or six of them.

@@ -55,7 +55,7 @@ QByteArray fixture(const QString& name) {
 // A question of nearly as many tags as a text may hold, and one of as many
 // answers, each a text of the HTML's own.
 QByteArray tags_question() { return "[html]" + QByteArray("<b></b>").repeated(most_html_tags / 2 - 1) + "{T}\n\n"; }
-constexpr int tags_question_parts = 1 + most_html_tags - 2;
+constexpr int tags_question_parts = html_parts_per_text + most_html_tags - 2;
 QByteArray answers_question() { return "[html]Which? {=a" + QByteArray(" ~b").repeated(tags_question_parts) + "}\n\n"; }
 
 QStringList lines(const char* text) { return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts); }

@@ -453,8 +453,9 @@ private slots:
             << times("x\n", most_html_tags + 1) << QByteArray("moodle_auto_format")
             << QStringLiteral("more than 2000 tags");
         QTest::newRow("nested as deep as may be") << times("<div>", deepest_html_nesting) + "x" << html << QString();
-        QTest::newRow("a level deeper") << times("<span>", deepest_html_nesting + 1) + "x" << html
-                                        << QStringLiteral("HTML nested more than 32 deep is not read");
+        QTest::newRow("a level deeper, written as closed")
+            << times("< span />", deepest_html_nesting + 1) + "x" << html
+            << QStringLiteral("HTML nested more than 32 deep is not read");
         QTest::newRow("paragraphs and cells left open")
             << "<p>a" + times("<p>b", 99) + "<table>" + times("<tr><td>x<td>y", 99) + "</table>" << html << QString();
         QTest::newRow("pictures") << times("<img src=\"a.png\">", most_html_pictures) << html << QString();
@@ -469,7 +470,7 @@ private slots:
             << "<table>" + times("<tr><td>a</td><td colspan=\"9\">b</td></tr>", 100) + "</table>" << html << QString();
         QTest::newRow("columns spanned") << QByteArray("<table><tr><td colspan=1001>x</table>") << html
                                          << QStringLiteral("HTML of tables of more than 1000 cells is not read");
-        QTest::newRow("rows spanned") << QByteArray("<table><tr><td ROWSPAN='600'>x<td>y</table>") << html
+        QTest::newRow("rows spanned") << QByteArray("<table><tr><td ROWSPAN=' +600'>x<td>y</table>") << html
                                       << QStringLiteral("more than 1000 cells");
         QTest::newRow("a span past every figure")
             << QByteArray("<table><tr><td colspan=\"99999999999999999999999\">x</table>") << html
@@ -501,7 +502,7 @@ private slots:
     // file may hold, the file is refused there and no more of it is read.
     void stops_where_the_files_html_passes_its_limit() {
         const QByteArray text = QByteArray("<b></b>").repeated(most_html_tags / 2);
-        const int parts = 1 + most_html_tags;  // the text, its tags
+        const int parts = html_parts_per_text + most_html_tags;  // the text, its tags
         const int passing = most_html_parts_in_a_file / parts + 1;
         QByteArray questions;
         for (int k = 0; k < passing + 3; ++k) questions += question_with_html(text);
