@@ -123,19 +123,12 @@ html_tag read_tag(QStringView html, qsizetype at) {
         if (k >= size || html[k] != u'=') continue;
         ++k;
         skip_blanks(k);
-        qsizetype value_from = k;
-        qsizetype value_to = k;
-        if (k < size && (html[k] == u'"' || html[k] == u'\'')) {
-            const QChar quote = html[k];
-            value_from = ++k;
-            while (!ends_tag(k) && html[k] != quote) ++k;
-            value_to = k;
-            if (k < size && html[k] == quote) ++k;
-        } else {
-            while (!ends_tag(k) && !html[k].isSpace()) ++k;
-            value_to = k;
-        }
-        const QStringView value = html.sliced(value_from, value_to - value_from);
+        const bool quoted = k < size && (html[k] == u'"' || html[k] == u'\'');
+        const QChar quote = quoted ? html[k++] : QChar();
+        const qsizetype value_from = k;
+        while (!ends_tag(k) && (quoted ? html[k] != quote : !html[k].isSpace())) ++k;
+        const QStringView value = html.sliced(value_from, k - value_from);
+        if (quoted && k < size && html[k] == quote) ++k;
         if (named(attribute, u"rowspan")) tag.rowspan = span_of(value);
         if (named(attribute, u"colspan")) tag.colspan = span_of(value);
     }
@@ -235,14 +228,12 @@ private:
     void close_implied(QStringView name) {
         if (open_.empty()) return;
         const QStringView top = open_.back().name;
-        if (named_any(name, {u"p", u"li", u"dt", u"dd", u"option"}) && named(top, name)) {
+        const bool cell_ends = named_any(name, {u"td", u"th", u"tr"}) && named_any(top, {u"td", u"th"});
+        if (cell_ends) close_top();
+        if (open_.empty()) return;
+        // An item, or a row after its cells.
+        if (named_any(name, {u"p", u"li", u"dt", u"dd", u"option", u"tr"}) && named(open_.back().name, name))
             close_top();
-        } else if (named_any(name, {u"td", u"th", u"tr"}) && named_any(top, {u"td", u"th"})) {
-            close_top();
-            if (named(name, u"tr") && !open_.empty() && named(open_.back().name, u"tr")) close_top();
-        } else if (named(name, u"tr") && named(top, u"tr")) {
-            close_top();
-        }
     }
 
     void close_top() {
