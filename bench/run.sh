@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints the benchmark table: start-up against a bare Qt window (offscreen,
 # under Xvfb and under a headless weston), peak memory, instruction counts,
-# and the time of a NEXT and a resize.
+# and the time of a NEXT and a resize; then the worst bank files' rows.
 # Usage: bench/run.sh BUILD_DIR   (make bench calls it)
+#        bench/run.sh BUILD_DIR --bank-rows   (the bank files' rows alone)
 # BENCH_ROUNDS sets how many interleaved runs each start-up figure takes.
 set -euo pipefail
 
@@ -79,7 +80,44 @@ on_screen_rows() {
     done
 }
 
+# The worst bank files found, each within the 4 MiB cap (bench/hostile_banks.py),
+# answered by --check and refused at --bank start-up: time, peak memory, the
+# exit status of --check and the longest line either printed. Each run is
+# stopped after 20 s and held to 4 GiB of address space, so a file that is
+# not answered shows as such without taking the machine with it.
+hostile_bank_rows() {
+    local files="$work/hostile" file name out
+    python3 "$(dirname "$0")/hostile_banks.py" "$files" >/dev/null
+    printf '%-28s %-27s %-27s %7s  %s\n' "worst file" "--check: time, memory, st" "--bank start-up (to a frame)" "longest" \
+        "goal: 1 s, 256 MiB, status 0 or 1"
+    for file in "$files"/*; do
+        name=$(basename "$file")
+        out="$work/hostile-out"
+        local check bank longest
+        check=$(bounded "$out" "$program" --check "$file")
+        bank=$(bounded "$out.bank" env LD_PRELOAD="$hook" "$program" --bank "$file")
+        longest=$(cat "$out" "$out.bank" | awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }')
+        printf '%-28s %-27s %-27s %7s\n' "$name" "$check" "$bank" "$longest"
+    done
+}
+# "TIME s MEMORY MiB st STATUS" of one run, its output in $1. A run still
+# going after 20 s is ended (status "timeout"); one ended by a signal, an
+# abort on running out of address space for one, shows the signal.
+bounded() {
+    local out=$1 && shift
+    (ulimit -v $((4 * 1024 * 1024)) && /usr/bin/time -f '%e %M %x' -o "$out.time" timeout -k 2 20 "$@" >"$out" 2>&1) ||
+        true
+    awk '/terminated by signal/ { signal = $NF } END {
+            status = signal != "" ? "signal " signal : ($3 == 124 ? "timeout" : $3)
+            printf "%.2f s %.0f MiB st %s", $1, $2 / 1024, status }' "$out.time"
+}
+
 # Under Xvfb and weston the script calls itself for those rows.
+if [ "${2:-}" = --bank-rows ]; then
+    export QT_QPA_PLATFORM=offscreen
+    hostile_bank_rows
+    exit 0
+fi
 if [ "${2:-}" = --wayland-rows ]; then
     start_up_times Wayland
     peak_memory Wayland
@@ -117,3 +155,5 @@ row "instructions, whole 56-question run" "$(instructions --toggle-collect='*dri
             "" "" "" ;;
     esac
 done
+echo
+hostile_bank_rows

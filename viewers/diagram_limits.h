@@ -34,4 +34,10 @@ inline constexpr qint64 svg_content_limit = diagram_allocation_limit_bytes / 4 *
 // 16 MB of "<g/>" (4 million elements) took Qt 1.7 GB.
 inline constexpr qint64 svg_element_cost = qint64{8} * 1024;
 
+// Attributes of one SVG element. Drawing programs write a few dozen at most
+// (an editor's own view settings); the XML reader's time grows with the
+// square of an element's attributes, and at this limit 8 MiB of them read
+// in about twice the time of attributes spread over many elements.
+inline constexpr int svg_most_attributes = 256;
+
 }  // namespace mireltest

@@ -2,11 +2,14 @@
 
 #include "viewers/diagram_limits.h"
 
+#include "base/xml_scan.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <optional>
 
 namespace mireltest {
@@ -48,7 +51,7 @@ std::optional<QByteArray> data_of(const QString& href) {
 class svg_rewriter {
 public:
     svg_rewriter(const QByteArray& text, const picture_reader& read_named)
-        : in_(text), out_(&written_), read_named_(read_named) {
+        : text_(text), in_(text), out_(&written_), read_named_(read_named) {
         // As Qt's reader does: a prefix nobody declared ("xlink:href" without
         // its namespace, common in hand-written files) is read as written.
         in_.setNamespaceProcessing(false);
@@ -64,6 +67,9 @@ public:
                 case QXmlStreamReader::EndElement:
                     out_.writeEndElement();
                     break;
+                case QXmlStreamReader::DTD:
+                    if (const std::optional<svg_verdict> refused = entities_refused()) return refuse(*refused);
+                    break;
                 case QXmlStreamReader::Characters:
                     if (in_.isCDATA())
                         out_.writeCDATA(in_.text().toString());
@@ -71,8 +77,7 @@ public:
                         out_.writeCharacters(in_.text().toString());
                     break;
                 default:
-                    // The document type (its entities are expanded as the
-                    // text is read), processing instructions, comments.
+                    // Processing instructions, comments.
                     break;
             }
             if (written_.size() > svg_text_limit) return refuse(svg_verdict::too_much_text);
@@ -84,6 +89,23 @@ public:
     }
 
 private:
+    // Qt's XML reader limits each entity's expansion, not the document's,
+    // and expands a text whole before it is handed on: one entity of 4,000
+    // characters named two million times is gigabytes before the text
+    // written out can be measured. Drawing programs declare entities for
+    // their namespaces, so a document type may declare some; but none may
+    // name another, and what they could expand to, every "&" of the text
+    // naming the longest, must stay within the text limit.
+    std::optional<svg_verdict> entities_refused() const {
+        qsizetype longest = 0;
+        for (const QXmlStreamEntityDeclaration& entity : in_.entityDeclarations()) {
+            if (entity.value().contains(u'&') || entity.value().contains(u'%')) return svg_verdict::not_a_picture;
+            longest = std::max(longest, entity.value().size());
+        }
+        if (longest > 0 && text_.count('&') > svg_text_limit / longest) return svg_verdict::too_much_text;
+        return std::nullopt;
+    }
+
     checked_svg refuse(svg_verdict verdict, const QString& reference = {}) {
         result_ = {verdict, {}, content_, reference};
         return result_;
@@ -153,6 +175,7 @@ private:
         return true;
     }
 
+    const QByteArray& text_;
     QXmlStreamReader in_;
     QByteArray written_;
     QXmlStreamWriter out_;
@@ -165,6 +188,8 @@ private:
 
 checked_svg check_svg(const QByteArray& text, const picture_reader& read_named) {
     if (text.size() > svg_text_limit) return {svg_verdict::too_much_text, {}, 0, {}};
+    // The XML reader's time grows with the square of an element's attributes.
+    if (first_crowded_start_tag(text, svg_most_attributes)) return {svg_verdict::not_a_picture, {}, 0, {}};
     return svg_rewriter(text, read_named).run();
 }
 

@@ -10,7 +10,10 @@
 // of any name from the working folder. So the text is read here first and
 // written out again for Qt:
 //   - no document type, no processing instruction, no comment (the entities
-//     the document declares are already expanded by the reading);
+//     the document declares are already expanded by the reading; an entity
+//     naming another, or entities that could expand past the text limit,
+//     refuse the SVG before any is expanded);
+//   - no element with more attributes than svg_most_attributes;
 //   - every picture an <image> holds or names is checked here and given to Qt
 //     inline, as data: the file it names must lie within the root folder, and
 //     a picture must be a raster one (PNG, JPEG, ...) whose size its reader

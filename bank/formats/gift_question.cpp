@@ -2,6 +2,8 @@
 
 #include "bank/formats/gift_answers.h"
 
+#include <optional>
+
 namespace mireltest {
 
 namespace {
@@ -63,9 +65,20 @@ gift_text question_text(gift_span text, const answer_block& block) {
     return out;
 }
 
+// Any part of a question may be marked [html]: its whole source is counted
+// as HTML then, as many texts as it has answers and feedbacks (each "~", "="
+// or "#" may begin one), each given to Qt's HTML reader on its own.
+std::optional<QString> html_fault(const std::vector<numbered_line>& lines, html_budget& html) {
+    QString source;
+    for (const numbered_line& line : lines) source += line.text + u'\n';
+    if (!source.contains(QLatin1String("[html]"), Qt::CaseInsensitive)) return std::nullopt;
+    const qsizetype texts = 1 + source.count(u'~') + source.count(u'=') + source.count(u'#');
+    return html.take(source, texts);
+}
+
 }  // namespace
 
-void read_gift_question(const std::vector<numbered_line>& lines, bank_model& bank) {
+void read_gift_question(const std::vector<numbered_line>& lines, bank_model& bank, html_budget& html) {
     const source_place place{lines.front().number, 1};
     qsizetype length = static_cast<qsizetype>(lines.size()) - 1;
     for (const numbered_line& line : lines) length += line.text.size();
@@ -73,6 +86,10 @@ void read_gift_question(const std::vector<numbered_line>& lines, bank_model& ban
         bank.add_fault({place.line, 0}, QStringLiteral("a question of %1 characters: one of more than %2 is not read")
                                             .arg(length)
                                             .arg(longest_source_text));
+        return;
+    }
+    if (const std::optional<QString> fault = html_fault(lines, html)) {
+        bank.add_fault(place, *fault);
         return;
     }
 

@@ -4,12 +4,14 @@
 // faults of its form.
 
 #include "bank/formats/gift_text.h"
+#include "bank/formats/html_text.h"
 #include "bank/formats/imported_question.h"
 
 #include <vector>
 
 namespace mireltest {
 
-void read_gift_question(const std::vector<numbered_line>& lines, bank_model& bank);
+// A question with HTML in it is counted against `html` first, as a whole.
+void read_gift_question(const std::vector<numbered_line>& lines, bank_model& bank, html_budget& html);
 
 }  // namespace mireltest

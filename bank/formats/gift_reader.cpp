@@ -12,11 +12,14 @@ bank_model read_gift(QByteArrayView bytes) {
 
     bool category_seen = false;
     std::vector<numbered_line> question;
+    html_budget html;
     const auto finish_question = [&] {
-        if (!question.empty()) read_gift_question(question, bank);
+        if (!question.empty()) read_gift_question(question, bank, html);
         question.clear();
     };
-    for (qsizetype k = 0; k < source.lines.size() && !bank.reading_done(); ++k) {
+    // Once the file's HTML has passed what a file may hold, no more is read.
+    const auto done = [&] { return bank.reading_done() || html.spent(); };
+    for (qsizetype k = 0; k < source.lines.size() && !done(); ++k) {
         const QString& line = source.lines[k];
         const QStringView content = QStringView(line).trimmed();
         if (content.isEmpty()) {
@@ -33,7 +36,7 @@ bank_model read_gift(QByteArrayView bytes) {
             question.push_back({static_cast<int>(k) + 1, line});
         }
     }
-    if (!bank.reading_done()) finish_question();
+    if (!done()) finish_question();
     return bank;
 }
 

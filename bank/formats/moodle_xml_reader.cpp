@@ -2,8 +2,12 @@
 
 #include "bank/formats/imported_question.h"
 
+#include "base/xml_scan.h"
+
 #include "bank/formats/html_text.h"
 #include "bank/formats/picture_shelf.h"
+#include "bank/model/bank_limits.h"
+#include "bank/model/source_place.h"
 #include "bank/model/text_rules.h"
 
 #include <QRegularExpression>
@@ -43,17 +47,17 @@ text_form form_of(QStringView format) {
     return text_form::html;
 }
 
+// The HTML Moodle shows of a text not written plain.
+QString html_of(const moodle_text& text) {
+    if (text.form == text_form::auto_format)
+        // Moodle shows the line ends of its auto format as breaks; HTML would run the lines together.
+        return QString(text.value).replace(u'\n', QStringLiteral("<br>"));
+    return text.value;
+}
+
 QStringList lines_of(const moodle_text& text) {
-    switch (text.form) {
-        case text_form::html:
-            return html_lines(text.value);
-        case text_form::auto_format:
-            // Moodle shows the line ends of its auto format as breaks; HTML would run the lines together.
-            return html_lines(QString(text.value).replace(u'\n', QStringLiteral("<br>")));
-        case text_form::plain:
-            return plain_lines(text.value);
-    }
-    return {};
+    if (text.form == text_form::plain) return plain_lines(text.value);
+    return html_lines(html_of(text));
 }
 
 QString line_of(const moodle_text& text) { return lines_of(text).join(u' '); }
@@ -91,7 +95,8 @@ QString unsupported_kind(const QString& type) {
 
 class moodle_reader {
 public:
-    explicit moodle_reader(QByteArrayView bytes) : xml_(QByteArray::fromRawData(bytes.data(), bytes.size())) {}
+    explicit moodle_reader(QByteArrayView bytes)
+        : bytes_(bytes), xml_(QByteArray::fromRawData(bytes.data(), bytes.size())) {}
 
     bank_model read();
 
@@ -111,10 +116,15 @@ private:
     void asked_question(const QString& type, source_place place);
     void xml_fault();
     void fault(source_place place, QString what) { bank_.add_fault(place, std::move(what)); }
+    void refuse(source_place place, const QString& what);
+    void budget_html(source_place place, moodle_text& text);
     bank_model take();
 
+    QByteArrayView bytes_;
     QXmlStreamReader xml_;
-    source_place start_;  // of the token read last
+    html_budget html_budget_;
+    bool refused_ = false;  // a fault of the file's form ended the reading
+    source_place start_;    // of the token read last
     QXmlStreamReader::TokenType last_ = QXmlStreamReader::NoToken;
     bool last_cdata_ = false;
     bool category_read_ = false;
@@ -131,6 +141,20 @@ QXmlStreamReader::TokenType moodle_reader::next() {
     last_ = xml_.readNext();
     last_cdata_ = xml_.isCDATA();
     start_ = source_place{static_cast<int>(line), static_cast<int>(took_bracket ? column : column + 1)};
+    if (last_ == QXmlStreamReader::DTD && !xml_.entityDeclarations().isEmpty()) {
+        // Qt's XML reader limits each entity's expansion, not the document's:
+        // one entity of 4,000 characters named a million times is gigabytes.
+        // The line it ends on: the reader does not tell of blanks before it.
+        refuse(source_place{static_cast<int>(xml_.lineNumber()), 0},
+               QStringLiteral("declares entities in a document type; Moodle XML files carry none"));
+        last_ = QXmlStreamReader::Invalid;
+    } else if (last_ == QXmlStreamReader::EntityReference) {
+        // An entity of an outside document type, which is never read: its
+        // text would be left out without a word.
+        fault(start_, QStringLiteral("the entity reference %1 names an entity declared outside the file, which is "
+                                     "not read; Moodle writes characters as they are or as &#...; references")
+                          .arg(quoted(u'&' + xml_.name().toString() + u';')));
+    }
     return last_;
 }
 
@@ -219,7 +243,9 @@ QString moodle_reader::text_value() {
 // answer or of feedback is left out, and the bank says so.
 bool moodle_reader::text_part(moodle_text& into, imported_question& question, text_role role) {
     if (xml_.name() == u"text") {
+        const source_place place = start_;
         into.value = text_value();
+        if (into.form != text_form::plain) budget_html(place, into);
         return true;
     }
     if (xml_.name() != u"file") return false;
@@ -420,7 +446,27 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
     add_imported(bank_, question);
 }
 
+// HTML past its limits is not read; past the file's, nor is the rest of the file.
+void moodle_reader::budget_html(source_place place, moodle_text& text) {
+    const std::optional<QString> refused = html_budget_.take(html_of(text));
+    if (!refused) return;
+    text.value.clear();
+    if (html_budget_.spent())
+        refuse(place, *refused);
+    else
+        fault(place, *refused);
+}
+
+// A fault that ends the reading: the XML reader is stopped where it stands.
+void moodle_reader::refuse(source_place place, const QString& what) {
+    fault(place, what);
+    bank_.unreadable = true;
+    refused_ = true;
+    xml_.raiseError(what);
+}
+
 void moodle_reader::xml_fault() {
+    if (refused_) return;
     fault(source_place{static_cast<int>(xml_.lineNumber()), static_cast<int>(std::max<qint64>(1, xml_.columnNumber()))},
           QStringLiteral("the XML is not well-formed: %1").arg(xml_.errorString()));
     // What was read before the fault is judged; the bank as a whole is not.
@@ -433,6 +479,14 @@ bank_model moodle_reader::take() {
 }
 
 bank_model moodle_reader::read() {
+    // The XML reader's time grows with the square of an element's attributes.
+    if (const std::optional<qsizetype> crowded = first_crowded_start_tag(bytes_, most_xml_attributes)) {
+        fault(place_of_offset(bytes_, *crowded),
+              QStringLiteral("an element with more than %1 attributes; a Moodle XML element has a few")
+                  .arg(most_xml_attributes));
+        bank_.unreadable = true;
+        return take();
+    }
     while (!xml_.atEnd() && next() != QXmlStreamReader::StartElement) {
     }
     if (xml_.hasError()) {

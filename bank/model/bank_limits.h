@@ -28,6 +28,33 @@ inline constexpr qsizetype longest_bank_text = 5000;
 // from a file before the checker sees it.
 inline constexpr qsizetype longest_source_text = 10 * longest_bank_text;
 
+// An element of a Moodle XML file: an export writes at most three attributes
+// to one (<file name path encoding>). Qt's XML reader compares each attribute
+// with every one before it, so 300,000 on one element took it minutes: the
+// start tags are counted over in one pass before the file is read.
+inline constexpr int most_xml_attributes = 32;
+
+// The HTML of one text (a Moodle XML text, a GIFT question written [html]),
+// counted in one pass before Qt's HTML reader builds a document of it, whose
+// cost grows faster than the text with each of these: 10,000 pictures in one
+// text took seconds. Every "<" counts as a tag; a table's cells are its rows
+// times its columns, spans included. No export comes near any of them.
+inline constexpr int most_html_tags = 2000;
+inline constexpr int deepest_html_nesting = 32;
+inline constexpr int most_html_pictures = 20;
+inline constexpr int most_html_list_items = 200;
+inline constexpr int most_html_table_cells = 1000;
+// The HTML of a whole file: what Qt's HTML reader is given across all the
+// texts of a file within largest_bank_file_bytes, counted in parts, each
+// about a microsecond of the reading's work (measured): a tag is one, a text
+// 16 (a document of one word, and the answer or feedback it makes), a list
+// item 15, a table cell 30. 300 questions, each with a table of 20 cells and
+// all its feedbacks, take about two thirds.
+inline constexpr int most_html_parts_in_a_file = 400000;
+inline constexpr int html_parts_per_text = 16;
+inline constexpr int html_parts_per_list_item = 15;
+inline constexpr int html_parts_per_table_cell = 30;
+
 // Choices of one question: the screen has six boxes. A question of the
 // compiled bank fills five or six of them.
 inline constexpr int most_choices = 6;

@@ -3,6 +3,7 @@
 // and the limits that keep a huge file from being read at length. Run
 // without a display: the reader must not need one.
 #include "bank/formats/gift_reader.h"
+#include "bank/model/bank_limits.h"
 #include "bank/question_kind.h"
 
 #include <QFile>
@@ -51,6 +52,12 @@ QByteArray fixture(const QString& name) {
     return file.readAll();
 }
 
+// A question of nearly as many tags as a text may hold, and one of as many
+// answers, each a text of the HTML's own.
+QByteArray tags_question() { return "[html]" + QByteArray("<b></b>").repeated(most_html_tags / 2 - 1) + "{T}\n\n"; }
+constexpr int tags_question_parts = html_parts_per_text + most_html_tags - 2;
+QByteArray answers_question() { return "[html]Which? {=a" + QByteArray(" ~b").repeated(tags_question_parts) + "}\n\n"; }
+
 QStringList lines(const char* text) { return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts); }
 
 }  // namespace
@@ -67,6 +74,8 @@ private slots:
     void an_overlong_question_is_a_fault_and_the_next_is_read();
     void a_file_of_faults_is_read_to_its_thousandth();
     void html_text_leaves_linked_style_sheets_unread();
+    void html_past_the_files_limit_ends_the_reading_data();
+    void html_past_the_files_limit_ends_the_reading();
 };
 
 void tst_gift_reader::fixture_reads_as_data() {
@@ -280,6 +289,11 @@ void tst_gift_reader::fault_is_placed_data() {
     QTest::newRow("a { inside a block") << QByteArray("Pick {=a {b} ~c}")
                                         << QStringList{
                                                "1:10 a { inside an answer block (a { of the text is written \\{)"};
+    QTest::newRow("HTML past a limit of a text")
+        << "\nWhich? [html]" + QByteArray("<img>").repeated(most_html_pictures + 1) + " {T}\n\nNext {T}"
+        << QStringList{"2:1 HTML of more than 20 pictures is not read"};
+    QTest::newRow("markup in a question not written [html] is no HTML")
+        << "Which? " + QByteArray("<img>").repeated(most_html_pictures + 1) + " {T}" << QStringList{};
     QTest::newRow("a second block") << QByteArray("Choose {=a ~b} and {=c ~d}")
                                     << QStringList{"1:20 a second answer block: a question has one"};
     QTest::newRow("title never closed") << QByteArray("::Subnet mask {=255.255.255.0}")
@@ -358,6 +372,35 @@ void tst_gift_reader::html_text_leaves_linked_style_sheets_unread() {
         QCOMPARE(draft.questions[0].question,
                  (QStringList{"Which are link-state protocols?", "\u2022 OSPF", "\u2022 IS-IS"}));
     }
+}
+
+// The HTML of a file's questions adds up, each answer and feedback a text
+// of its own: once it passes what a file may hold, the file is refused there
+// and no more of it is read.
+void tst_gift_reader::html_past_the_files_limit_ends_the_reading_data() {
+    QTest::addColumn<QByteArray>("last");  // after as many questions of tags as fit
+    QTest::addColumn<bool>("passes");
+
+    QTest::newRow("a question of tags more") << tags_question() << true;
+    QTest::newRow("a question of answers, each a text") << answers_question() << true;
+    QTest::newRow("the same written plain") << answers_question().replace("[html]", "") << false;
+}
+
+void tst_gift_reader::html_past_the_files_limit_ends_the_reading() {
+    QFETCH(QByteArray, last);
+    QFETCH(bool, passes);
+    const int fitting = most_html_parts_in_a_file / tags_question_parts;
+    const bank_model draft = read_gift(tags_question().repeated(fitting) + last + "After? {T}\n");
+    if (!passes) {
+        QVERIFY(draft.faults.empty());
+        QCOMPARE(draft.questions.size(), static_cast<std::size_t>(fitting + 2));
+        return;
+    }
+    QCOMPARE(draft.questions.size(), static_cast<std::size_t>(fitting));
+    QCOMPARE(draft.faults.size(), std::size_t{1});
+    QCOMPARE(draft.faults[0].place.line, 2 * fitting + 1);
+    QVERIFY2(draft.faults[0].what.contains(QStringLiteral("the rest of the file is not read")),
+             qPrintable(draft.faults[0].what));
 }
 
 QTEST_GUILESS_MAIN(tst_gift_reader)

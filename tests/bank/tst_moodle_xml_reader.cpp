@@ -4,6 +4,7 @@
 // places, the names the pictures get, and the limits.
 #include "bank/formats/html_text.h"
 #include "bank/formats/moodle_xml_reader.h"
+#include "bank/model/bank_limits.h"
 
 #include <QFile>
 #include <QImage>
@@ -41,6 +42,18 @@ QByteArray quiz(const QByteArray& questions) { return "<?xml version=\"1.0\"?>\n
 QByteArray question_with_text(const QByteArray& text) {
     return "<question type=\"truefalse\"><questiontext format=\"plain_text\"><text>" + text +
            "</text></questiontext></question>\n";
+}
+
+QByteArray question_with_html(const QByteArray& html, const QByteArray& format = "html") {
+    return "<question type=\"truefalse\"><questiontext format=\"" + format + "\"><text><![CDATA[" + html +
+           "]]></text></questiontext></question>\n";
+}
+
+// A start tag with `count` attributes of names of their own.
+QByteArray element_with_attributes(int count, const QByteArray& first = {}) {
+    QByteArray tag = "<question type=\"truefalse\"" + first;
+    for (int k = 1; k < count; ++k) tag += " a" + QByteArray::number(k) + "=\"\"";
+    return tag + "><questiontext><text>Hi</text></questiontext></question>\n";
 }
 
 QByteArray question_with_file(const QByteArray& name, const QByteArray& base64) {
@@ -358,6 +371,148 @@ private slots:
         QCOMPARE(draft.questions[0].question, QStringList{"First"});
         QCOMPARE(draft.faults.size(), std::size_t{1});
         QCOMPARE(draft.faults[0].place.line, 4);
+    }
+
+    // Qt's XML reader expands an entity wherever it is named, and compares
+    // each attribute of an element with every one before it: 4 MiB of either
+    // ran for minutes or took gigabytes. A document type that declares
+    // entities, and an element crowded with attributes, refuse the file at
+    // their place before more of it is read; the entities XML defines itself
+    // and character references are read, and an entity of an outside
+    // document type, which is never read, is a fault of its own.
+    void refuses_what_xml_would_read_at_length_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("fault");  // "line:column what", or none
+        QTest::addColumn<int>("questions");
+
+        const QByteArray head = "<?xml version=\"1.0\"?>\n";
+        const QString declares = QStringLiteral("declares entities in a document type");
+        const auto typed = [&](const QByteArray& doctype, const QByteArray& text) {
+            return head + doctype + "\n<quiz>\n" + question_with_text(text) + "</quiz>\n";
+        };
+        QTest::newRow("an entity") << typed("<!DOCTYPE quiz [<!ENTITY big \"xxxxxxxx\">]>", "&big;&big;")
+                                   << "2:0 " + declares << 0;
+        QTest::newRow("a parameter entity")
+            << typed("<!DOCTYPE quiz [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]>", "&e;") << "2:0 " + declares << 0;
+        QTest::newRow("an external entity")
+            << typed("<!DOCTYPE quiz [\n<!ENTITY pw SYSTEM \"/etc/passwd\">]>", "a&pw;b") << "3:0 " + declares << 0;
+        QTest::newRow("an entity of an outside document type")
+            << typed("<!DOCTYPE quiz SYSTEM \"quiz.dtd\">", "a&ext;b")
+            << QStringLiteral("4:73 the entity reference \"&ext;\" names an entity declared outside the file") << 1;
+        QTest::newRow("XML's own entities and character references")
+            << typed("<!DOCTYPE quiz>", "a &amp; &#233; &lt;") << QString() << 1;
+
+        const QString crowded = QStringLiteral("an element with more than 32 attributes");
+        QTest::newRow("32 attributes") << quiz(element_with_attributes(most_xml_attributes)) << QString() << 1;
+        QTest::newRow("33 attributes") << quiz("\n" + element_with_attributes(most_xml_attributes + 1))
+                                       << "4:1 " + crowded << 0;
+        QTest::newRow("33 after a \">\" in a value")
+            << quiz(element_with_attributes(most_xml_attributes + 1, " v=\"a>b\"")) << "3:1 " + crowded << 0;
+        QTest::newRow("\"=\" within values")
+            << quiz(element_with_attributes(2, " v=\"" + QByteArray(99, '=') + "\"")) << QString() << 1;
+        const QByteArray hidden = element_with_attributes(most_xml_attributes + 1).replace('"', '\'');
+        QTest::newRow("33 in CDATA") << quiz("<question type=\"truefalse\"><questiontext><text><![CDATA[" + hidden +
+                                             "]]></text></questiontext></question>\n")
+                                     << QString() << 1;
+        QTest::newRow("33 in a comment") << quiz("<!-- " + hidden + " -->" + question_with_text("Hi")) << QString()
+                                         << 1;
+    }
+    void refuses_what_xml_would_read_at_length() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, fault);
+        QFETCH(int, questions);
+        const bank_model draft = read_moodle_xml(xml);
+        if (fault.isEmpty()) {
+            QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+        } else {
+            QCOMPARE(draft.faults.size(), std::size_t{1});
+            QVERIFY2(faults_of(draft).startsWith(fault), qPrintable(faults_of(draft)));
+            QCOMPARE(draft.unreadable, questions == 0);
+        }
+        QCOMPARE(draft.questions.size(), static_cast<std::size_t>(questions));
+        if (questions > 0 && fault.isEmpty()) QVERIFY(!draft.questions[0].question.isEmpty());
+    }
+
+    // Qt's HTML reader takes time growing faster than the text with its
+    // pictures, list items, nesting and table cells: 10,000 pictures in one
+    // text took seconds. A text past a limit is refused at its place before
+    // a document is made of it; one within them is read.
+    void refuses_html_past_its_limits_data() {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QString>("fault");  // what the one fault says, or none
+
+        const QByteArray html = "html";
+        const auto times = [](const char* part, int n) { return QByteArray(part).repeated(n); };
+        QTest::newRow("as many tags as a text may hold") << times("<b></b>", most_html_tags / 2) << html << QString();
+        QTest::newRow("a tag more") << times("<b></b>", most_html_tags / 2) + "<br>" << html
+                                    << QStringLiteral("HTML of more than 2000 tags is not read");
+        QTest::newRow("a stray \"<\" is a tag")
+            << times("<br>", most_html_tags) + "a < b" << html << QStringLiteral("more than 2000 tags");
+        QTest::newRow("line ends of the auto format are breaks")
+            << times("x\n", most_html_tags + 1) << QByteArray("moodle_auto_format")
+            << QStringLiteral("more than 2000 tags");
+        QTest::newRow("nested as deep as may be") << times("<div>", deepest_html_nesting) + "x" << html << QString();
+        QTest::newRow("a level deeper, written as closed")
+            << times("< span />", deepest_html_nesting + 1) + "x" << html
+            << QStringLiteral("HTML nested more than 32 deep is not read");
+        QTest::newRow("paragraphs and cells left open")
+            << "<p>a" + times("<p>b", 99) + "<table>" + times("<tr><td>x<td>y", 99) + "</table>" << html << QString();
+        QTest::newRow("pictures") << times("<img src=\"a.png\">", most_html_pictures) << html << QString();
+        QTest::newRow("a picture more") << times("<IMG>", most_html_pictures + 1) << html
+                                        << QStringLiteral("HTML of more than 20 pictures is not read");
+        QTest::newRow("a quote left open hides no picture")
+            << "<b title=\"" + times("<img>", most_html_pictures + 1) << html << QStringLiteral("20 pictures");
+        QTest::newRow("list items") << "<ol>" + times("<li>x", most_html_list_items) << html << QString();
+        QTest::newRow("a list item more") << "<ul>" + times("<li>x</li>", most_html_list_items + 1) << html
+                                          << QStringLiteral("HTML of more than 200 list items is not read");
+        QTest::newRow("a table of 1000 cells")
+            << "<table>" + times("<tr><td>a</td><td colspan=\"9\">b</td></tr>", 100) + "</table>" << html << QString();
+        QTest::newRow("columns spanned") << QByteArray("<table><tr><td colspan=1001>x</table>") << html
+                                         << QStringLiteral("HTML of tables of more than 1000 cells is not read");
+        QTest::newRow("rows spanned") << QByteArray("<table><tr><td ROWSPAN=' +600'>x<td>y</table>") << html
+                                      << QStringLiteral("more than 1000 cells");
+        QTest::newRow("a span past every figure")
+            << QByteArray("<table><tr><td colspan=\"99999999999999999999999\">x</table>") << html
+            << QStringLiteral("more than 1000 cells");
+        QTest::newRow("the cells of nested tables add up")
+            << "<table><tr><td>" + times("<table><tr><td colspan=\"200\">x</td></tr></table>", 5) + "</td></tr></table>"
+            << html << QStringLiteral("more than 1000 cells");
+        QTest::newRow("plain text is no HTML")
+            << times("<img>", most_html_pictures + 1) + "Hi" << QByteArray("plain_text") << QString();
+    }
+    void refuses_html_past_its_limits() {
+        QFETCH(QByteArray, html);
+        QFETCH(QByteArray, format);
+        QFETCH(QString, fault);
+        const bank_model draft = read_moodle_xml(quiz("\n" + question_with_html(html, format)));
+        QCOMPARE(draft.questions.size(), std::size_t{1});
+        if (fault.isEmpty()) {
+            QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
+            return;
+        }
+        QCOMPARE(draft.faults.size(), std::size_t{1});
+        QCOMPARE(place_of(draft.faults[0].place), QStringLiteral("4:%1").arg(52 + format.size()));
+        QVERIFY2(draft.faults[0].what.contains(fault), qPrintable(draft.faults[0].what));
+        QVERIFY(draft.questions[0].question.isEmpty());
+        QVERIFY(!draft.unreadable);
+    }
+
+    // Texts each within the limits add up: once a file's HTML passes what a
+    // file may hold, the file is refused there and no more of it is read.
+    void stops_where_the_files_html_passes_its_limit() {
+        const QByteArray text = QByteArray("<b></b>").repeated(most_html_tags / 2);
+        const int parts = html_parts_per_text + most_html_tags;  // the text, its tags
+        const int passing = most_html_parts_in_a_file / parts + 1;
+        QByteArray questions;
+        for (int k = 0; k < passing + 3; ++k) questions += question_with_html(text);
+        const bank_model draft = read_moodle_xml(quiz(questions));
+        QCOMPARE(draft.faults.size(), std::size_t{1});
+        QCOMPARE(draft.faults[0].place.line, 2 + passing);
+        QVERIFY2(draft.faults[0].what.contains(QStringLiteral("the rest of the file is not read")),
+                 qPrintable(faults_of(draft)));
+        QVERIFY(draft.unreadable);
+        QCOMPARE(draft.questions.size(), static_cast<std::size_t>(passing - 1));
     }
 
     void names_pictures_data() {

@@ -164,6 +164,33 @@ void tst_svg_check::svg_is_judged_data() {
     laughs += "]>" + svg_of("<text>&a7;</text>");
     QTest::addRow("entities that expand past any limit")
         << laughs << int(svg_verdict::not_a_picture) << qint64(0) << "";
+    // Qt expands each entity within its own limit, the text they make up
+    // whole before it is handed on: what they could make is counted first.
+    // A picture's name the entities make up is never written out, so only
+    // the count made first refuses it.
+    const auto named = [](const QByteArray& body) {
+        return "<!DOCTYPE svg [<!ENTITY ns 'http://www.w3.org/2000/svg'><!ENTITY big '" + QByteArray(4000, 'e') +
+               "'>]><svg xmlns='&ns;'>" + body + "</svg>";
+    };
+    const QByteArray big = "&big;";
+    QTest::addRow("entities of a drawing program")
+        << named("<text>" + big.repeated(100) + "</text>") << int(svg_verdict::usable) << 2 * element << "";
+    QTest::addRow("an entity named past the text limit")
+        << named("<image width='1' height='1' xlink:href='" + big.repeated(svg_text_limit / 4000 + 1) + "'/>")
+        << int(svg_verdict::too_much_text) << qint64(0) << "";
+    QTest::addRow("an entity naming another")
+        << QByteArray("<!DOCTYPE svg [<!ENTITY a 'x'><!ENTITY b '&a;'>]>") + svg_of("<text>&b;</text>")
+        << int(svg_verdict::not_a_picture) << qint64(0) << "";
+    // Qt's reader compares each attribute of an element with every one before it.
+    const auto attributes = [](int count) {
+        QByteArray tag = "<g";
+        for (int k = 0; k < count; ++k) tag += " a" + QByteArray::number(k) + "='x'";
+        return svg_of(tag + "/>");
+    };
+    QTest::addRow("as many attributes as may be")
+        << attributes(svg_most_attributes) << int(svg_verdict::usable) << 2 * element << "";
+    QTest::addRow("an attribute more") << attributes(svg_most_attributes + 1) << int(svg_verdict::not_a_picture)
+                                       << qint64(0) << "";
 }
 
 void tst_svg_check::svg_is_judged() {
