@@ -115,7 +115,10 @@ private:
     void category();
     void asked_question(const QString& type, source_place place);
     void xml_fault();
-    void fault(source_place place, QString what) { bank_.add_fault(place, std::move(what)); }
+    void fault(source_place place, QString what) {
+        ++faults_found_;
+        bank_.add_fault(place, std::move(what));
+    }
     void refuse(source_place place, const QString& what);
     void budget_html(source_place place, moodle_text& text);
     bank_model take();
@@ -130,6 +133,7 @@ private:
     bool category_read_ = false;
     bank_model bank_;
     picture_shelf shelf_;
+    int faults_found_ = 0;
 };
 
 // Reads a token and notes where it began. Text ends where the reader has
@@ -372,6 +376,7 @@ void moodle_reader::category() {
 }
 
 void moodle_reader::asked_question(const QString& type, source_place place) {
+    const int faults_before = faults_found_;
     imported_question question;
     question.place = place;
     moodle_text text;
@@ -443,6 +448,9 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
                 imported_choice{plain_lines(a.text.value).join(u' ').trimmed(), true, line_of(a.feedback)});
         }
     }
+    // A fault said of the question (a text refused, an answer unread) is
+    // its one message: what is left of it is not judged again.
+    question.form_faulty = faults_found_ != faults_before;
     add_imported(bank_, question);
 }
 

@@ -601,6 +601,8 @@ private slots:
         QCOMPARE(draft.questions.size(), std::size_t{1});
         QCOMPARE(draft.questions[0].question.isEmpty(), !read);
         QCOMPARE(draft.faults.empty(), read);
+        // Its fault is the question's one message: the empty text is not judged again.
+        QCOMPARE(draft.questions[0].form_faulty, !read);
         if (!read) QCOMPARE(place_of(draft.faults[0].place), QStringLiteral("4:62"));
     }
 
