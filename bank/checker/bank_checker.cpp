@@ -7,7 +7,7 @@
 #include <QDir>
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 namespace mireltest {
 
@@ -71,7 +71,7 @@ QStringList checker::check(const bank_model& bank) {
                          .arg(smallest_own_bank)
                          .arg(largest_own_bank));
     } else {
-        std::map<int, bool> taken;  // the slots given
+        std::set<int> taken;  // the slots given
         int place = 0;
         for (const bank_question& q : bank.questions) {
             ++place;
@@ -90,11 +90,11 @@ QStringList checker::check(const bank_model& bank) {
                 continue;
             }
             // A slot given with faults counts as given: its faults say what is wrong.
-            taken[q.slot] = true;
+            taken.insert(q.slot);
             if (!q.form_faulty) question(q, at + QStringLiteral(": slot ") + QString::number(q.slot));
         }
         if (rules_.own_file)
-            for (const auto& [slot, given_too] : taken)
+            for (const int slot : taken)
                 if (slot > given)
                     fault(name_, QStringLiteral("slot %1 lies past slot %2: %3 fill slots 1 to %2 without gaps")
                                      .arg(slot)

@@ -62,8 +62,6 @@ QStringList lines_of(const moodle_text& text) {
 
 QString line_of(const moodle_text& text) { return lines_of(text).join(u' '); }
 
-QString quoted(QStringView value) { return quoted_value(value); }
-
 struct kind_name {
     QStringView type;
     QStringView kind;
@@ -157,7 +155,7 @@ QXmlStreamReader::TokenType moodle_reader::next() {
         // text would be left out without a word.
         fault(start_, QStringLiteral("the entity reference %1 names an entity declared outside the file, which is "
                                      "not read; Moodle writes characters as they are or as &#...; references")
-                          .arg(quoted(u'&' + xml_.name().toString() + u';')));
+                          .arg(quoted_value(u'&' + xml_.name().toString() + u';')));
     }
     return last_;
 }
@@ -259,7 +257,7 @@ bool moodle_reader::text_part(moodle_text& into, imported_question& question, te
         bank_.notices.push_back(
             {start_, QStringLiteral("the file %1 of an answer or feedback is left out; only a question's own text "
                                     "shows pictures")
-                         .arg(quoted(xml_.attributes().value(QLatin1String("name"))))});
+                         .arg(quoted_value(xml_.attributes().value(QLatin1String("name"))))});
         skip();
     }
     return true;
@@ -287,7 +285,7 @@ moodle_answer moodle_reader::answer(imported_question& question) {
         if (ok && std::isfinite(fraction))
             answer.fraction = fraction;
         else
-            fault(answer.place, QStringLiteral("the answer's fraction %1 is not a number").arg(quoted(given)));
+            fault(answer.place, QStringLiteral("the answer's fraction %1 is not a number").arg(quoted_value(given)));
     }
     while (next_child()) {
         if (text_part(answer.text, question, text_role::other)) continue;
@@ -308,11 +306,11 @@ void moodle_reader::file(imported_question& question) {
     if (xml_.hasError()) return;
     if (!encoding.isEmpty() && encoding != u"base64") {
         fault(place, QStringLiteral("the picture %1 is written in the encoding %2; Moodle writes base64")
-                         .arg(quoted(name), quoted(encoding)));
+                         .arg(quoted_value(name), quoted_value(encoding)));
         return;
     }
-    const QString too_large =
-        QStringLiteral("the picture %1 is larger than %2").arg(quoted(name), size_text(largest_held_picture_bytes));
+    const QString too_large = QStringLiteral("the picture %1 is larger than %2")
+                                  .arg(quoted_value(name), size_text(largest_held_picture_bytes));
     if (!text) {
         fault(place, too_large);
         return;
@@ -324,7 +322,7 @@ void moodle_reader::file(imported_question& question) {
     const QByteArray::FromBase64Result decoded =
         QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
-        fault(place, QStringLiteral("the picture %1 is not valid base64").arg(quoted(name)));
+        fault(place, QStringLiteral("the picture %1 is not valid base64").arg(quoted_value(name)));
         return;
     }
     if (decoded.decoded.size() > largest_held_picture_bytes) {
@@ -332,7 +330,8 @@ void moodle_reader::file(imported_question& question) {
         return;
     }
     if (!is_picture(*decoded, name)) {
-        bank_.notices.push_back({place, QStringLiteral("the file %1 is no picture and is left out").arg(quoted(name))});
+        bank_.notices.push_back(
+            {place, QStringLiteral("the file %1 is no picture and is left out").arg(quoted_value(name))});
         return;
     }
     const QString held = shelf_.put(name, *decoded);
@@ -410,7 +409,8 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
             if (said == u"false" || said == u"0")
                 one = false;
             else if (said != u"true" && said != u"1")
-                fault(single_place, QStringLiteral("<single> reads %1; Moodle writes true or false").arg(quoted(said)));
+                fault(single_place,
+                      QStringLiteral("<single> reads %1; Moodle writes true or false").arg(quoted_value(said)));
         }
         question.kind = one ? imported_kind::single_answer : imported_kind::multi_answer;
         for (const moodle_answer& a : answers) {
@@ -429,8 +429,8 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
                                       : said == u"false" ? &question.choices[1]
                                                          : nullptr;
             if (!choice) {
-                fault(a.place,
-                      QStringLiteral("a true/false answer reads %1; Moodle writes true or false").arg(quoted(said)));
+                fault(a.place, QStringLiteral("a true/false answer reads %1; Moodle writes true or false")
+                                   .arg(quoted_value(said)));
                 continue;
             }
             choice->correct = a.fraction && *a.fraction == 100;
@@ -524,8 +524,9 @@ bank_model moodle_reader::read() {
 // The encoding the XML declaration names; UTF-8 when it names none.
 bool declared_utf8(QByteArrayView bytes) {
     static const QRegularExpression encoding(QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-    const QRegularExpressionMatch declared = encoding.match(QString::fromLatin1(
-        without_byte_order_mark(bytes).first(std::min<qsizetype>(without_byte_order_mark(bytes).size(), 256))));
+    const QByteArrayView text = without_byte_order_mark(bytes);
+    const QRegularExpressionMatch declared =
+        encoding.match(QString::fromLatin1(text.first(std::min<qsizetype>(text.size(), 256))));
     if (!declared.hasMatch()) return true;
     const QString name = declared.captured(1).toLower();
     return name == u"utf-8" || name == u"utf8";
