@@ -1,6 +1,6 @@
 #include "bank/bank_summary.h"
 
-#include "bank/question_kind.h"
+#include "bank/model/question_kind.h"
 #include "bank/question_record.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 // them. A record is a value: a copy shares nothing with its source (QString
 // detaches on write).
 
-#include "bank/question_kind.h"
+#include "bank/model/question_kind.h"
 #include "base/bounded_array.h"
 
 #include <QString>

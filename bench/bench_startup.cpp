@@ -9,7 +9,7 @@
 #include "setup/pick_a_quiz.h"
 #include "shell/application_setup.h"
 #include "shell/program.h"
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

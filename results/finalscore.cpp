@@ -5,7 +5,7 @@
 #include "kit/control_table.h"
 #include "kit/enter_key.h"
 #include "kit/message_box.h"
-#include "kit/program_context.h"
+#include "context/program_context.h"
 #include "kit/screen_reader.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"

@@ -10,7 +10,7 @@
 #include "kit/focus_passer.h"
 #include "kit/message_box.h"
 #include "kit/picture_control.h"
-#include "kit/program_context.h"
+#include "context/program_context.h"
 #include "kit/screen_reader.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"

@@ -1,7 +1,7 @@
 #include "run/scoring.h"
 
 #include "bank/question_bank.h"
-#include "bank/quiz_state.h"
+#include "context/quiz_state.h"
 #include "base/conversions.h"
 
 #include <cmath>

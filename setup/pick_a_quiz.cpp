@@ -6,7 +6,7 @@
 #include "base/settings_store.h"
 #include "kit/control_table.h"
 #include "kit/message_box.h"
-#include "kit/program_context.h"
+#include "context/program_context.h"
 #include "kit/window_style.h"
 #include "setup/quiz_start_rules.h"
 #include "setup/saved_options.h"

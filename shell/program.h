@@ -10,14 +10,14 @@
 // their own.
 
 #include "bank/bank_file.h"
-#include "kit/program_context.h"
+#include "context/program_context.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "run/the_answer.h"
 #include "setup/pick_a_quiz.h"
-#include "shell/welcome.h"
 #include "viewers/diagram.h"
 #include "viewers/exhibit.h"
+#include "welcome/welcome.h"
 
 #include <QObject>
 
@@ -66,6 +66,7 @@ public:
     diagram_screen& diagram() override { return *diagram_; }
 
     void show_quest() override { quest_->show_quest(); }
+    void focus_quiz_start() override { pick_a_quiz_->focus_start_button(); }
     void show_answer(std::int16_t outcome) override { theanswer_->show_answer(outcome); }
     void open_exhibit(const QString& name, QWidget* asking) override { exhibit_->open_exhibit(name, asking); }
     void open_diagram(const QString& name, QWidget* asking) override { diagram_->open_diagram(name, asking); }

@@ -4,7 +4,7 @@
 #include "kit/control_table.h"
 #include "kit/focus_passer.h"
 #include "kit/message_box.h"
-#include "kit/program_context.h"
+#include "context/program_context.h"
 #include "kit/window_style.h"
 #include "viewers/exhibit_text.h"
 

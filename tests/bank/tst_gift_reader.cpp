@@ -4,7 +4,7 @@
 // without a display: the reader must not need one.
 #include "bank/formats/gift_reader.h"
 #include "bank/model/bank_limits.h"
-#include "bank/question_kind.h"
+#include "bank/model/question_kind.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 // fault without words.
 //   fuzz_gift -dict=gift.dict gift_seeds/ (a corpus folder first to keep one)
 #include "bank/formats/gift_reader.h"
-#include "bank/question_kind.h"
+#include "bank/model/question_kind.h"
 
 #include <QCoreApplication>
 

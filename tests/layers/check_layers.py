@@ -9,15 +9,18 @@ import pathlib
 import re
 import sys
 
+SCREEN = {"base", "bank", "kit", "context"}
 BELOW = {
     "base": set(),
     "bank": {"base"},
-    "kit": {"base", "bank"},
-    "setup": {"base", "bank", "kit"},
-    "run": {"base", "bank", "kit"},
-    "results": {"base", "bank", "kit"},
-    "viewers": {"base", "bank", "kit"},
-    "shell": {"base", "bank", "kit", "setup", "run", "results", "viewers"},
+    "kit": {"base"},
+    "context": {"base", "bank", "kit"},
+    "welcome": SCREEN,
+    "setup": SCREEN,
+    "run": SCREEN,
+    "results": SCREEN,
+    "viewers": SCREEN,
+    "shell": SCREEN | {"welcome", "setup", "run", "results", "viewers"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
 

@@ -4,7 +4,7 @@
 #include "kit/twips.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"

@@ -3,7 +3,7 @@
 #include "kit/twips.h"
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"

@@ -1,7 +1,7 @@
 // The rules of a quiz run without any window: judging, the live score, the
 // answer window's text.
 #include "bank/question_bank.h"
-#include "bank/quiz_state.h"
+#include "context/quiz_state.h"
 #include "base/percent.h"
 #include "run/answer_text.h"
 #include "run/judging.h"

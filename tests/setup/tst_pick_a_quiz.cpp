@@ -1,7 +1,7 @@
 #include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
 #include "setup/saved_options.h"
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"

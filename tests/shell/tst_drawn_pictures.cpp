@@ -1,7 +1,7 @@
 #include "kit/drawn_picture.h"
 #include "kit/picture_control.h"
 #include "kit/twips.h"
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 

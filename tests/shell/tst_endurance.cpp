@@ -5,7 +5,7 @@
 #include "support/quiz_cycle.h"
 #include "support/test_main.h"
 
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 
 using namespace mireltest;
 using namespace mireltest::testing;

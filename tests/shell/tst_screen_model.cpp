@@ -2,7 +2,7 @@
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"

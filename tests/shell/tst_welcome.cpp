@@ -1,7 +1,7 @@
 #include "bank/question_bank.h"
 #include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"

@@ -7,7 +7,7 @@
 // answers for them.
 
 #include "bank/question_bank.h"
-#include "bank/quiz_state.h"
+#include "context/quiz_state.h"
 
 #include <QString>
 
@@ -47,6 +47,8 @@ public:
     // The answer window for current_question, with the verdict lines of
     // `outcome`; returns once the user has closed it.
     virtual void show_answer(std::int16_t outcome) = 0;
+    // The options screen's "Start the Quiz" takes the focus.
+    virtual void focus_quiz_start() = 0;
     // The viewers, for a file a question names; faults are reported over
     // `asking`.
     virtual void open_exhibit(const QString& name, QWidget* asking) = 0;

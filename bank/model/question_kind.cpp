@@ -1,4 +1,4 @@
-#include "bank/question_kind.h"
+#include "bank/model/question_kind.h"
 
 namespace mireltest {
 

@@ -1,16 +1,11 @@
-#include "shell/welcome.h"
+#include "welcome/welcome.h"
 
+#include "context/program_context.h"
 #include "kit/control_table.h"
 #include "kit/drawn_picture.h"
 #include "kit/picture_control.h"
 #include "kit/text_layout.h"
 #include "kit/window_style.h"
-#include "results/finalscore.h"
-#include "run/quest.h"
-#include "setup/pick_a_quiz.h"
-#include "shell/program.h"
-#include "viewers/diagram.h"
-#include "viewers/exhibit.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -57,7 +52,7 @@ QString agreement_text() {
 
 }  // namespace
 
-welcome_screen::welcome_screen(program& context) : screen(QStringLiteral("Welcome")), program_(context) {}
+welcome_screen::welcome_screen(program_context& context) : screen(QStringLiteral("Welcome")), program_(context) {}
 
 std::unique_ptr<QWidget> welcome_screen::create_window() {
     auto window = std::make_unique<QWidget>();
@@ -104,13 +99,13 @@ void welcome_screen::on_load() {
 }
 
 void welcome_screen::on_Start_Quiz_clicked() {
-    pick_a_quiz_screen& options = program_.pick_a_quiz();
+    screen& options = program_.pick_a_quiz();
     options.hide();
     options.load();
     program_.bank.reset_run_state();
     program_.centre_form(options);
     options.show();
-    options.focus_start_button();
+    program_.focus_quiz_start();
     hide();
 }
 

@@ -10,14 +10,14 @@ class QPushButton;
 
 namespace mireltest {
 
-class program;
+class program_context;
 
 class welcome_screen final : public screen {
 public:
     // Follows the test name in the window's caption.
     static inline const QString engine_version = QStringLiteral("    --  Mirel Test Engine 2.21");
 
-    explicit welcome_screen(program& context);
+    explicit welcome_screen(program_context& context);
 
     void on_Start_Quiz_clicked();  // "I Agree"
     void on_Command1_clicked();    // "Exit"
@@ -37,7 +37,7 @@ private:
         QPushButton* Command1 = nullptr;
     };
 
-    program& program_;
+    program_context& program_;
     controls ui_;
 };
 
