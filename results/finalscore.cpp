@@ -2,10 +2,10 @@
 
 #include "base/conversions.h"
 #include "base/percent.h"
+#include "context/program_context.h"
 #include "kit/control_table.h"
 #include "kit/enter_key.h"
 #include "kit/message_box.h"
-#include "context/program_context.h"
 #include "kit/screen_reader.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"

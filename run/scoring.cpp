@@ -1,8 +1,8 @@
 #include "run/scoring.h"
 
 #include "bank/question_bank.h"
-#include "context/quiz_state.h"
 #include "base/conversions.h"
+#include "context/quiz_state.h"
 
 #include <cmath>
 

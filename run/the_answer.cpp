@@ -1,9 +1,9 @@
 #include "run/the_answer.h"
 
+#include "context/program_context.h"
 #include "kit/control_table.h"
 #include "kit/focus_passer.h"
 #include "kit/font_faces.h"
-#include "context/program_context.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"
 #include "run/answer_text.h"

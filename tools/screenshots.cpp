@@ -10,9 +10,9 @@
 #include "setup/pick_a_quiz.h"
 #include "shell/application_setup.h"
 #include "shell/program.h"
-#include "welcome/welcome.h"
 #include "viewers/diagram.h"
 #include "viewers/exhibit.h"
+#include "welcome/welcome.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "viewers/diagram.h"
 
 #include "bank/reference_file.h"
+#include "context/program_context.h"
 #include "kit/control_table.h"
 #include "kit/message_box.h"
 #include "kit/picture_control.h"
-#include "context/program_context.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"
 #include "viewers/diagram_picture.h"

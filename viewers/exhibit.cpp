@@ -1,10 +1,10 @@
 #include "viewers/exhibit.h"
 
 #include "bank/reference_file.h"
+#include "context/program_context.h"
 #include "kit/control_table.h"
 #include "kit/focus_passer.h"
 #include "kit/message_box.h"
-#include "context/program_context.h"
 #include "kit/window_style.h"
 #include "viewers/exhibit_text.h"
 

@@ -1,7 +1,7 @@
 #include "bank/checker/bank_checker.h"
 
-#include "bank/model/text_rules.h"
 #include "bank/model/question_kind.h"
+#include "bank/model/text_rules.h"
 #include "base/file_names.h"
 
 #include <QDir>

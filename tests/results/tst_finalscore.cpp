@@ -4,11 +4,11 @@
 #include "kit/twips.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
-#include "welcome/welcome.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"
+#include "welcome/welcome.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -3,11 +3,11 @@
 #include "kit/twips.h"
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
-#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
+#include "welcome/welcome.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The rules of a quiz run without any window: judging, the live score, the
 // answer window's text.
 #include "bank/question_bank.h"
-#include "context/quiz_state.h"
 #include "base/percent.h"
+#include "context/quiz_state.h"
 #include "run/answer_text.h"
 #include "run/judging.h"
 #include "run/scoring.h"

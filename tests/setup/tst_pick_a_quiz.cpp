@@ -1,10 +1,10 @@
 #include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
 #include "setup/saved_options.h"
-#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
+#include "welcome/welcome.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,10 +2,10 @@
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
 #include "setup/quiz_start_rules.h"
-#include "welcome/welcome.h"
 #include "support/modal_answerer.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
+#include "welcome/welcome.h"
 
 #include <QCheckBox>
 #include <QLabel>

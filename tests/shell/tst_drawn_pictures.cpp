@@ -1,9 +1,9 @@
 #include "kit/drawn_picture.h"
 #include "kit/picture_control.h"
 #include "kit/twips.h"
-#include "welcome/welcome.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
+#include "welcome/welcome.h"
 
 #include <QIcon>
 #include <QTest>

@@ -2,10 +2,10 @@
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
-#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
+#include "welcome/welcome.h"
 
 #include <QAccessible>
 #include <QGroupBox>

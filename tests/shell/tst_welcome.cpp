@@ -1,11 +1,11 @@
 #include "bank/question_bank.h"
 #include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
-#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
+#include "welcome/welcome.h"
 
 #include <QLabel>
 #include <QLineEdit>

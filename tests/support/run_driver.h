@@ -7,10 +7,10 @@
 #include "run/quest.h"
 #include "run/the_answer.h"
 #include "setup/pick_a_quiz.h"
-#include "welcome/welcome.h"
 #include "support/test_program.h"
 #include "viewers/diagram.h"
 #include "viewers/exhibit.h"
+#include "welcome/welcome.h"
 
 #include <QString>
 #include <QStringList>
