@@ -173,8 +173,8 @@ void finalscore_screen::on_cmdviewquest_clicked() {
     quiz.current_question = program_.bank.slot(quiz.current_index);
     // The verdict lines follow the reopened question's own state, not the
     // last answer judged in the run.
-    const bool judged_right = quiz.current_question.answer_status == answer_state::right;
-    program_.show_answer(judged_right ? std::int16_t{1} : std::int16_t{99});
+    program_.show_answer(quiz.current_question.answer_status == answer_state::right ? verdict::right
+                                                                                     : verdict::wrong);
 }
 
 void finalscore_screen::on_Command1_clicked() {

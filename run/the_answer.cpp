@@ -52,7 +52,7 @@ std::unique_ptr<QWidget> answer_screen::create_window() {
     return window;
 }
 
-void answer_screen::show_answer(std::int16_t outcome) {
+void answer_screen::show_answer(verdict outcome) {
     const QString text = compose_answer_text(program_.quiz.current_question, outcome);
     load();
     ui_.Text1->setPlainText(text);
@@ -60,9 +60,9 @@ void answer_screen::show_answer(std::int16_t outcome) {
     // focused button and the window, each with its description, so both
     // carry the verdict lines ("Incorrect. The correct answer(s): E"), which
     // the listener would otherwise have to go looking for in the text.
-    const QString verdict = text.section(QStringLiteral("\r\n\r\n"), 0, 0).simplified();
-    ui_.dialog->setAccessibleDescription(verdict);
-    ui_.Closeb->setAccessibleDescription(verdict);
+    const QString verdict_lines = text.section(QStringLiteral("\r\n\r\n"), 0, 0).simplified();
+    ui_.dialog->setAccessibleDescription(verdict_lines);
+    ui_.Closeb->setAccessibleDescription(verdict_lines);
     program_.centre_form(*this);
     ui_.Closeb->setFocus();
     ui_.dialog->exec();
