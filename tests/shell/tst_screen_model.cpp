@@ -1,19 +1,23 @@
+#include "base/cannot_happen.h"
+#include "kit/control_table.h"
 #include "kit/screen.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
 #include "setup/pick_a_quiz.h"
-#include "welcome/welcome.h"
 #include "support/run_driver.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
+#include "welcome/welcome.h"
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -63,6 +67,7 @@ private slots:
     void end_of_run_keeps_results_and_unloads_the_rest();
     void centre_form_centres_on_the_display();
     void every_control_has_a_name_and_an_accessible_name();
+    void a_control_asked_for_by_a_wrong_name_or_kind_is_reported();
 };
 
 void tst_screen_model::any_use_loads_once() {
@@ -217,6 +222,32 @@ void tst_screen_model::every_control_has_a_name_and_an_accessible_name() {
             QVERIFY2(!heard_name(const_cast<QWidget*>(control)).isEmpty(), qPrintable(control->objectName()));
         }
     }
+}
+
+// A screen asks for the controls of its table by name. A misspelt name, or a
+// control of another kind, is a fault of the program that names the control,
+// never a null pointer used later.
+void tst_screen_model::a_control_asked_for_by_a_wrong_name_or_kind_is_reported() {
+    // Here a fault throws, so the test sees it and goes on.
+    const fault_reaction before = set_fault_reaction([](const char* what) { throw std::runtime_error(what); });
+    const auto restore = qScopeGuard([before] { set_fault_reaction(before); });
+    const control_entry table[] = {{.name = "NextButton", .kind = control_kind::button, .text = "&NEXT ->"}};
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Probe"));
+    build_controls(window, table);
+    QCOMPARE(control<QPushButton>(window, QStringLiteral("NextButton"))->text(), QStringLiteral("&NEXT ->"));
+    const auto reported = [](const std::function<void()>& look_up) {
+        try {
+            look_up();
+        } catch (const std::runtime_error& fault) {
+            return QString::fromUtf8(fault.what());
+        }
+        return QString();
+    };
+    QCOMPARE(reported([&] { control<QPushButton>(window, QStringLiteral("NextButon")); }),
+             QStringLiteral(R"(in the window "Probe": no control "NextButon" (a QPushButton))"));
+    QCOMPARE(reported([&] { control<QLabel>(window, QStringLiteral("NextButton")); }),
+             QStringLiteral(R"(in the window "Probe": the control "NextButton" is a QPushButton, not a QLabel)"));
 }
 
 MIRELTEST_TEST_MAIN(tst_screen_model)
