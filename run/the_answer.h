@@ -23,7 +23,7 @@ public:
     // has closed the window.
     void show_answer(verdict outcome);
 
-    void on_Closeb_clicked();
+    void on_close();
 
 private:
     std::unique_ptr<QWidget> create_window() override;
@@ -31,8 +31,8 @@ private:
 
     struct controls {
         QDialog* dialog = nullptr;  // the window itself, shown modally
-        QPlainTextEdit* Text1 = nullptr;
-        QPushButton* Closeb = nullptr;
+        QPlainTextEdit* answer_text = nullptr;
+        QPushButton* close_button = nullptr;
     };
 
     program_context& program_;

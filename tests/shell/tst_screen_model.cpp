@@ -143,10 +143,9 @@ void tst_screen_model::close_box_of_any_main_window_ends_the_program() {
     QFETCH(QString, closed);
     test_program p;
     p->start();
-    p->welcome().on_Start_Quiz_clicked();
-    if (closed == QLatin1String("quest") || closed == QLatin1String("finalscore"))
-        p->pick_a_quiz().on_Command1_clicked();
-    if (closed == QLatin1String("finalscore")) p->quest().on_quitquiz_clicked();
+    p->welcome().on_i_agree();
+    if (closed == QLatin1String("quest") || closed == QLatin1String("finalscore")) p->pick_a_quiz().on_start_quiz();
+    if (closed == QLatin1String("finalscore")) p->quest().on_quit_test();
     screen* target = closed == QLatin1String("Welcome")       ? static_cast<screen*>(&p->welcome())
                      : closed == QLatin1String("pick_a_quiz") ? static_cast<screen*>(&p->pick_a_quiz())
                      : closed == QLatin1String("quest")       ? static_cast<screen*>(&p->quest())
@@ -178,8 +177,8 @@ void tst_screen_model::exit_ends_the_program_with_a_hidden_screen_loaded() {
 void tst_screen_model::end_of_run_keeps_results_and_unloads_the_rest() {
     test_program p;
     p->start();
-    p->welcome().on_Start_Quiz_clicked();
-    p->pick_a_quiz().on_Command1_clicked();
+    p->welcome().on_i_agree();
+    p->pick_a_quiz().on_start_quiz();
     QTest::mouseClick(find<QPushButton>(p->quest(), QStringLiteral("quitquiz")), Qt::LeftButton);
     QVERIFY(p->finalscore().is_loaded());
     QVERIFY(p->finalscore().window().isVisible());
