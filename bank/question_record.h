@@ -14,6 +14,14 @@
 
 namespace mireltest {
 
+// The answer state of a slot, as field 11 holds it.
+enum class answer_state : std::int16_t {
+    none = 0,    // not in the run
+    right = 1,   // judged right
+    wrong = 2,   // judged wrong
+    in_run = 3,  // in the run, not judged yet
+};
+
 struct question_record {
     QString question_text;                             // 1  lines joined by CR LF
     bounded_array<QString, 0, 6> choice_text;          // 2  empty after trimming = no such choice
@@ -25,21 +33,13 @@ struct question_record {
     std::int16_t question_id = 0;                      // 8  the slot's own number
     QString clue;                                      // 9
     QString answer_note;                               // 10
-    std::int16_t answer_status = 0;                    // 11 0 none, 3 in run, 1 right, 2 wrong
+    answer_state answer_status = answer_state::none;   // 11
     bounded_array<std::int16_t, 0, 6> choice_marked;   // 12 check box states when last judged
     QString typed_answer;                              // 13
     std::int16_t choices_arranged = 0;                 // 14 1 = choices already in display order
 
     bool operator==(const question_record&) const = default;
 };
-
-// Answer states of a slot.
-namespace answer_state {
-inline constexpr std::int16_t none = 0;
-inline constexpr std::int16_t right = 1;
-inline constexpr std::int16_t wrong = 2;
-inline constexpr std::int16_t in_run = 3;
-}  // namespace answer_state
 
 // Trimming removes leading and trailing blanks (space characters) only.
 QStringView trim_blanks(QStringView text);

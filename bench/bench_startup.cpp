@@ -54,9 +54,9 @@ void quiz_start_to_first_question(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         p->start();
-        p->welcome().on_Start_Quiz_clicked();
+        p->welcome().on_i_agree();
         state.ResumeTiming();
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         state.PauseTiming();
         p->close_all_screens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,6 +8,7 @@
 
 #include "bank/question_bank.h"
 #include "context/quiz_state.h"
+#include "context/verdict.h"
 
 #include <QString>
 
@@ -44,9 +45,9 @@ public:
 
     // The question screen's show_quest: the next position of the run.
     virtual void show_quest() = 0;
-    // The answer window for current_question, with the verdict lines of
-    // `outcome`; returns once the user has closed it.
-    virtual void show_answer(std::int16_t outcome) = 0;
+    // The answer window for current_question, with the lines of `outcome`;
+    // returns once the user has closed it.
+    virtual void show_answer(verdict outcome) = 0;
     // The options screen's "Start the Quiz" takes the focus.
     virtual void focus_quiz_start() = 0;
     // The viewers, for a file a question names; faults are reported over

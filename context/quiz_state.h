@@ -11,6 +11,7 @@
 
 #include "bank/question_record.h"
 #include "base/bounded_array.h"
+#include "context/verdict.h"
 
 #include <QDateTime>
 
@@ -27,7 +28,7 @@ struct quiz_state {
     std::int16_t current_index = 0;                      // bank slot on display
     question_record current_question;                    // copy of the slot on display
     std::int16_t choice_count = 0;                       // non-empty choices of the record on display
-    std::int16_t answer_outcome = 0;                     // last verdict: 1 right, 99 wrong
+    verdict answer_outcome = verdict::none;              // the last verdict
     std::int16_t right_answers = 0;
     std::int16_t answer_when_right_on = 0;
     std::int16_t answer_when_wrong_on = 0;

@@ -1,5 +1,6 @@
 #include "kit/control_table.h"
 
+#include "base/cannot_happen.h"
 #include "kit/font_faces.h"
 #include "kit/line_control.h"
 #include "kit/picture_control.h"
@@ -170,6 +171,18 @@ std::vector<QObject*> build_controls(QWidget& window, std::span<const control_en
         controls.push_back(widget);
     }
     return controls;
+}
+
+void control_not_found(const QWidget& window, const QString& name, const char* kind) {
+    const QObject* other = window.findChild<QObject*>(name);
+    QString what = other ? QStringLiteral("the control \"%1\" is a %2, not a %3")
+                               .arg(name, QLatin1String(other->metaObject()->className()), QLatin1String(kind))
+                         : QStringLiteral("no control \"%1\" (a %2)").arg(name, QLatin1String(kind));
+    // A window being built has no name yet (its screen names it once built),
+    // but most have their caption by then.
+    const QString window_name = window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
+    if (!window_name.isEmpty()) what.prepend(QStringLiteral("in the window \"%1\": ").arg(window_name));
+    cannot_happen(what.toUtf8().constData());
 }
 
 }  // namespace mireltest

@@ -72,10 +72,19 @@ struct control_entry {
 // that order (timers included).
 std::vector<QObject*> build_controls(QWidget& window, std::span<const control_entry> table);
 
-// The control of a window by its name; nullptr when there is none.
+// Reports that `window` has no control `name` of the kind `kind` (none of
+// that name, or one of another kind) as a fault of the program: a screen
+// asks only for controls its own table creates.
+[[noreturn]] void control_not_found(const QWidget& window, const QString& name, const char* kind);
+
+// The control of a window by its name. A name the window does not have, or a
+// control of another kind, is a fault of the program (cannot_happen) that
+// names the control; never a null pointer.
 template <typename T>
 T* control(const QWidget& window, const QString& name) {
-    return window.findChild<T*>(name);
+    T* found = window.findChild<T*>(name);
+    if (!found) control_not_found(window, name, T::staticMetaObject.className());
+    return found;
 }
 
 }  // namespace mireltest

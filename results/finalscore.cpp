@@ -60,6 +60,7 @@ constexpr control_entry filter(const char* name, const char* text, double left, 
             .accessible_name = accessible};
 }
 
+// Label4: verdict line; rig/tot/per: right/questions/percent; whichq: review filters; Command1: Quit to MENU.
 // clang-format off
 const control_entry results_controls[] = {
     {.name = "Label4", .kind = kind::label, .left = 480, .top = 0, .width = 7815, .height = 375,
@@ -106,29 +107,29 @@ std::unique_ptr<QWidget> finalscore_screen::create_window() {
     window->setWindowTitle(QStringLiteral("Test Results"));
     build_controls(*window, results_controls);
     QWidget& w = *window;
-    ui_.Label4 = control<QLabel>(w, QStringLiteral("Label4"));
-    ui_.total_score = control<QWidget>(w, QStringLiteral("total_score"));
-    ui_.right_score = control<QWidget>(w, QStringLiteral("right_score"));
-    ui_.rig = control<QLabel>(w, QStringLiteral("rig"));
-    ui_.tot = control<QLabel>(w, QStringLiteral("tot"));
-    ui_.per = control<QLabel>(w, QStringLiteral("per"));
+    ui_.verdict_line = control<QLabel>(w, QStringLiteral("Label4"));
+    ui_.score_bar = control<QWidget>(w, QStringLiteral("total_score"));
+    ui_.right_share_bar = control<QWidget>(w, QStringLiteral("right_score"));
+    ui_.right_figure = control<QLabel>(w, QStringLiteral("rig"));
+    ui_.questions_figure = control<QLabel>(w, QStringLiteral("tot"));
+    ui_.percent_figure = control<QLabel>(w, QStringLiteral("per"));
     for (int k = 0; k <= 2; ++k) {
-        ui_.whichq[k] = control<QRadioButton>(w, QStringLiteral("whichq(%1)").arg(k));
+        ui_.review_filters[k] = control<QRadioButton>(w, QStringLiteral("whichq(%1)").arg(k));
         // On the button that turns on, however it was turned on: a click, the
         // keyboard, or a screen reader's toggle action, which clicks nothing.
-        QObject::connect(ui_.whichq[k], &QRadioButton::toggled, &w, [this](bool on) {
-            if (on) on_whichq_clicked();
+        QObject::connect(ui_.review_filters[k], &QRadioButton::toggled, &w, [this](bool on) {
+            if (on) on_review_filter();
         });
     }
-    ui_.List1 = control<QListWidget>(w, QStringLiteral("List1"));
-    ui_.cmdviewquest = control<QPushButton>(w, QStringLiteral("cmdviewquest"));
-    ui_.Command1 = control<QPushButton>(w, QStringLiteral("Command1"));
-    QObject::connect(ui_.List1, &QListWidget::itemDoubleClicked, &w, [this] { on_cmdviewquest_clicked(); });
+    ui_.review_list = control<QListWidget>(w, QStringLiteral("List1"));
+    ui_.show_question_button = control<QPushButton>(w, QStringLiteral("cmdviewquest"));
+    ui_.quit_to_menu_button = control<QPushButton>(w, QStringLiteral("Command1"));
+    QObject::connect(ui_.review_list, &QListWidget::itemDoubleClicked, &w, [this] { on_show_question(); });
     // Enter opens the selected question, as a double-click does, so the
     // review works from the keyboard alone.
-    on_enter_key(ui_.List1, [this] { on_cmdviewquest_clicked(); });
-    QObject::connect(ui_.cmdviewquest, &QPushButton::clicked, &w, [this] { on_cmdviewquest_clicked(); });
-    QObject::connect(ui_.Command1, &QPushButton::clicked, &w, [this] { on_Command1_clicked(); });
+    on_enter_key(ui_.review_list, [this] { on_show_question(); });
+    QObject::connect(ui_.show_question_button, &QPushButton::clicked, &w, [this] { on_show_question(); });
+    QObject::connect(ui_.quit_to_menu_button, &QPushButton::clicked, &w, [this] { on_quit_to_menu(); });
     return window;
 }
 
@@ -138,31 +139,31 @@ void finalscore_screen::on_load() {
     program_.quest().unload();
     program_.centre_form(*this);
     // Each figure is heard with its caption, as it is seen beside it.
-    show_figure(*ui_.rig, QStringLiteral("Total Right:"), number_to_text(right));
-    show_figure(*ui_.tot, QStringLiteral("Total Questions:"), number_to_text(questions));
+    show_figure(*ui_.right_figure, QStringLiteral("Total Right:"), number_to_text(right));
+    show_figure(*ui_.questions_figure, QStringLiteral("Total Questions:"), number_to_text(questions));
     const int percent = whole_percent(right, questions);
-    show_figure(*ui_.per, QStringLiteral("Your Score:"), percent_text(percent));
-    const double bar_twips = pixels_to_twips(ui_.total_score->width()) * (percent / 100.0);
-    ui_.right_score->resize(twips_to_pixels(bar_twips), ui_.right_score->height());
-    ui_.Label4->setText(percent == 100 ? QStringLiteral("Congratulations, try a different test")
-                                       : QStringLiteral("Take this test until you get 100%"));
+    show_figure(*ui_.percent_figure, QStringLiteral("Your Score:"), percent_text(percent));
+    const double bar_twips = pixels_to_twips(ui_.score_bar->width()) * (percent / 100.0);
+    ui_.right_share_bar->resize(twips_to_pixels(bar_twips), ui_.right_share_bar->height());
+    ui_.verdict_line->setText(percent == 100 ? QStringLiteral("Congratulations, try a different test")
+                                             : QStringLiteral("Take this test until you get 100%"));
     calc_list();
 }
 
 void finalscore_screen::calc_list() {
     review_button selected = review_button::all_questions;
-    if (ui_.whichq[0]->isChecked()) selected = review_button::wrong_questions;
-    if (ui_.whichq[2]->isChecked()) selected = review_button::right_questions;
-    if (ui_.whichq[1]->isChecked()) selected = review_button::all_questions;
-    ui_.List1->clear();
+    if (ui_.review_filters[0]->isChecked()) selected = review_button::wrong_questions;
+    if (ui_.review_filters[2]->isChecked()) selected = review_button::right_questions;
+    if (ui_.review_filters[1]->isChecked()) selected = review_button::all_questions;
+    ui_.review_list->clear();
     for (const QString& item : review_items(program_.bank, program_.quiz, review_filter(selected)))
-        append_item(*ui_.List1, item);
+        append_item(*ui_.review_list, item);
 }
 
-void finalscore_screen::on_whichq_clicked() { calc_list(); }
+void finalscore_screen::on_review_filter() { calc_list(); }
 
-void finalscore_screen::on_cmdviewquest_clicked() {
-    const QList<QListWidgetItem*> selected = ui_.List1->selectedItems();
+void finalscore_screen::on_show_question() {
+    const QList<QListWidgetItem*> selected = ui_.review_list->selectedItems();
     if (selected.isEmpty()) {
         show_message(&window(), QStringLiteral("You must select a question"));
         return;
@@ -173,11 +174,10 @@ void finalscore_screen::on_cmdviewquest_clicked() {
     quiz.current_question = program_.bank.slot(quiz.current_index);
     // The verdict lines follow the reopened question's own state, not the
     // last answer judged in the run.
-    const bool judged_right = quiz.current_question.answer_status == answer_state::right;
-    program_.show_answer(judged_right ? std::int16_t{1} : std::int16_t{99});
+    program_.show_answer(quiz.current_question.answer_status == answer_state::right ? verdict::right : verdict::wrong);
 }
 
-void finalscore_screen::on_Command1_clicked() {
+void finalscore_screen::on_quit_to_menu() {
     program_.welcome().show();
     hide();
 }

@@ -23,9 +23,9 @@ public:
     // Rebuilds the review list for the selected filter.
     void calc_list();
 
-    void on_whichq_clicked();
-    void on_cmdviewquest_clicked();  // "Show the Question"
-    void on_Command1_clicked();      // "Quit to MENU"
+    void on_review_filter();
+    void on_show_question();  // also a double-click or Enter on the list
+    void on_quit_to_menu();
 
 private:
     std::unique_ptr<QWidget> create_window() override;
@@ -35,16 +35,16 @@ private:
     void on_window_disposed() override { ui_ = {}; }
 
     struct controls {
-        QLabel* Label4 = nullptr;
-        QWidget* total_score = nullptr;
-        QWidget* right_score = nullptr;
-        QLabel* rig = nullptr;
-        QLabel* tot = nullptr;
-        QLabel* per = nullptr;
-        bounded_array<QRadioButton*, 0, 2> whichq;
-        QListWidget* List1 = nullptr;
-        QPushButton* cmdviewquest = nullptr;
-        QPushButton* Command1 = nullptr;
+        QLabel* verdict_line = nullptr;
+        QWidget* score_bar = nullptr;
+        QWidget* right_share_bar = nullptr;
+        QLabel* right_figure = nullptr;
+        QLabel* questions_figure = nullptr;
+        QLabel* percent_figure = nullptr;
+        bounded_array<QRadioButton*, 0, 2> review_filters;  // in review_button order
+        QListWidget* review_list = nullptr;
+        QPushButton* show_question_button = nullptr;
+        QPushButton* quit_to_menu_button = nullptr;
     };
 
     program_context& program_;

@@ -6,7 +6,7 @@
 
 namespace mireltest {
 
-std::int16_t review_filter(review_button selected) {
+std::optional<answer_state> review_filter(review_button selected) {
     switch (selected) {
         case review_button::wrong_questions:
             return answer_state::wrong;
@@ -15,20 +15,20 @@ std::int16_t review_filter(review_button selected) {
         case review_button::all_questions:
             break;
     }
-    return 0;
+    return std::nullopt;
 }
 
 QString review_item_text(int position, const QString& question_text) {
     return number_to_text(position) + QStringLiteral(".)   ") + question_text;
 }
 
-QStringList review_items(const question_bank& bank, const quiz_state& quiz, std::int16_t filter) {
+QStringList review_items(const question_bank& bank, const quiz_state& quiz, std::optional<answer_state> filter) {
     QStringList items;
     for (int n = 1; n <= bank.questions_per_quiz; ++n) {
         const int index = slot_of_question(quiz.quiz_number, quiz.question_order[n]);
         if (index <= 0) continue;
         const question_record& record = bank.slot(index);
-        if (filter == 0 || record.answer_status == filter) items << review_item_text(n, record.question_text);
+        if (!filter || record.answer_status == *filter) items << review_item_text(n, record.question_text);
     }
     return items;
 }

@@ -3,10 +3,12 @@
 // listed under each filter, how an item reads, and which position an item
 // names.
 
+#include "bank/question_record.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include <optional>
 
 namespace mireltest {
 
@@ -16,16 +18,16 @@ struct quiz_state;
 // The filter buttons, in their control-array order.
 enum class review_button { wrong_questions = 0, all_questions = 1, right_questions = 2 };
 
-// 2 (judged wrong) for "Wrong Questions", 1 (judged right) for "Right
-// Questions", 0 (no filter) for "All Questions".
-std::int16_t review_filter(review_button selected);
+// The answer state listed: judged wrong for "Wrong Questions", judged right
+// for "Right Questions"; none (every position) for "All Questions".
+std::optional<answer_state> review_filter(review_button selected);
 
 // " 7.)   " followed by the whole question text, line breaks included.
 QString review_item_text(int position, const QString& question_text);
 
 // The items of the run, in ascending position, whose answer state matches the
-// filter (every position for filter 0).
-QStringList review_items(const question_bank& bank, const quiz_state& quiz, std::int16_t filter);
+// filter (every position without one).
+QStringList review_items(const question_bank& bank, const quiz_state& quiz, std::optional<answer_state> filter);
 
 // The position an item names: the number before its first full stop.
 int position_of_item(const QString& item);

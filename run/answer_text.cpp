@@ -10,10 +10,11 @@ QChar letter_of(int k) { return QChar(u'A' + (k - 1)); }
 
 }  // namespace
 
-QString compose_answer_text(const question_record& question, std::int16_t outcome) {
+QString compose_answer_text(const question_record& question, verdict outcome) {
     const bool typed = is_typed_answer(question.question_type);
-    QString text = outcome == 1 ? QStringLiteral("Great Job.") + line_break + QStringLiteral("The answer(s): ")
-                                : QStringLiteral("Incorrect.") + line_break + QStringLiteral("The correct answer(s): ");
+    QString text = outcome == verdict::right
+                       ? QStringLiteral("Great Job.") + line_break + QStringLiteral("The answer(s): ")
+                       : QStringLiteral("Incorrect.") + line_break + QStringLiteral("The correct answer(s): ");
     if (typed) {
         text += question.choice_text[1];
     } else {

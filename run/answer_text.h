@@ -4,14 +4,13 @@
 // saw them, the explanation and the note.
 
 #include "bank/question_record.h"
+#include "context/verdict.h"
 
 #include <QString>
 
-#include <cstdint>
-
 namespace mireltest {
 
-// `outcome` 1 gives "Great Job."; any other value "Incorrect.".
-QString compose_answer_text(const question_record& question, std::int16_t outcome);
+// verdict::right gives "Great Job."; any other verdict "Incorrect.".
+QString compose_answer_text(const question_record& question, verdict outcome);
 
 }  // namespace mireltest

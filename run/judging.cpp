@@ -2,8 +2,8 @@
 
 namespace mireltest {
 
-std::int16_t judge_choices(const question_record& shown, const choice_marks& marks) {
-    std::int16_t outcome = verdict::right;
+verdict judge_choices(const question_record& shown, const choice_marks& marks) {
+    verdict outcome = verdict::right;
     for (int k = 1; k <= 6; ++k) {
         if (!marks.visible[k]) continue;
         const std::int16_t mark = marks.value[k] == 1 ? 1 : 0;
@@ -14,9 +14,9 @@ std::int16_t judge_choices(const question_record& shown, const choice_marks& mar
 
 QString comparable_answer(const QString& text) { return trim_blanks(text.toUpper()).toString(); }
 
-std::int16_t judge_typed_answer(const question_record& shown, const QString& typed) {
+verdict judge_typed_answer(const question_record& shown, const QString& typed) {
     const QString answer = comparable_answer(typed);
-    std::int16_t outcome = verdict::wrong;
+    verdict outcome = verdict::wrong;
     for (int k = 1; k <= 6; ++k) {
         const QString accepted = comparable_answer(shown.choice_text[k]);
         if (!accepted.isEmpty() && accepted == answer) outcome = verdict::right;

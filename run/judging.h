@@ -6,17 +6,13 @@
 
 #include "bank/question_record.h"
 #include "base/bounded_array.h"
+#include "context/verdict.h"
 
 #include <QString>
 
 #include <cstdint>
 
 namespace mireltest {
-
-namespace verdict {
-inline constexpr std::int16_t right = 1;
-inline constexpr std::int16_t wrong = 99;
-}  // namespace verdict
 
 // The check boxes as the user left them: value 0 or 1 and whether the box is
 // on the screen (a box whose choice is empty is hidden, and neither stored
@@ -27,7 +23,7 @@ struct choice_marks {
 };
 
 // Verdict of a choice question whose choices stand in display order.
-std::int16_t judge_choices(const question_record& shown, const choice_marks& marks);
+verdict judge_choices(const question_record& shown, const choice_marks& marks);
 
 // Upper-cased first, then stripped of leading and trailing blanks; both the
 // typed text and the accepted answers go through this.
@@ -35,6 +31,6 @@ QString comparable_answer(const QString& text);
 
 // Verdict of a typed answer against accepted answers 1 to 6 (empty ones are
 // never matched, so a blank answer is wrong).
-std::int16_t judge_typed_answer(const question_record& shown, const QString& typed);
+verdict judge_typed_answer(const question_record& shown, const QString& typed);
 
 }  // namespace mireltest

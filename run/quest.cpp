@@ -88,6 +88,7 @@ constexpr control_entry label(const char* name, const char* caption, double left
     return bold_arial(name, kind::label, caption, left, top, width, height, points, "");
 }
 
+// Q1: question; Qchoice/abox: answer marks/texts; typestuff: typing hint; Label2: "Score:"; Gauge1: score bar.
 // clang-format off
 const control_entry question_controls[] = {
     {.name = "Q1", .kind = kind::multi_line_text_box, .text = "Question", .left = 720, .top = 120, .width = 7815,
@@ -167,62 +168,62 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
     layout_.attach(*window, build_controls(*window, question_controls));
 
     QWidget& w = *window;
-    ui_.Q1 = control<QPlainTextEdit>(w, QStringLiteral("Q1"));
+    ui_.question_text = control<QPlainTextEdit>(w, QStringLiteral("Q1"));
     for (int k = 1; k <= 6; ++k) {
-        ui_.Qchoice[k] = control<QCheckBox>(w, QStringLiteral("Qchoice(%1)").arg(k));
-        ui_.abox[k] = control<QPlainTextEdit>(w, QStringLiteral("abox(%1)").arg(k));
+        ui_.answer_marks[k] = control<QCheckBox>(w, QStringLiteral("Qchoice(%1)").arg(k));
+        ui_.answer_boxes[k] = control<QPlainTextEdit>(w, QStringLiteral("abox(%1)").arg(k));
     }
     for (int k = 1; k <= 3; ++k) {
-        ui_.diagrambutton[k] = control<QPushButton>(w, QStringLiteral("diagrambutton(%1)").arg(k));
-        ui_.exhibitbutton[k] = control<QPushButton>(w, QStringLiteral("exhibitbutton(%1)").arg(k));
+        ui_.diagram_buttons[k] = control<QPushButton>(w, QStringLiteral("diagrambutton(%1)").arg(k));
+        ui_.exhibit_buttons[k] = control<QPushButton>(w, QStringLiteral("exhibitbutton(%1)").arg(k));
     }
-    ui_.typestuff = control<QLabel>(w, QStringLiteral("typestuff"));
-    ui_.Directions = control<QLabel>(w, QStringLiteral("Directions"));
+    ui_.typing_hint = control<QLabel>(w, QStringLiteral("typestuff"));
+    ui_.directions = control<QLabel>(w, QStringLiteral("Directions"));
     ui_.question_number = control<QLabel>(w, QStringLiteral("question_number"));
-    ui_.Percent_Right = control<QLabel>(w, QStringLiteral("Percent_Right"));
-    ui_.Label2 = control<QLabel>(w, QStringLiteral("Label2"));
+    ui_.percent_right = control<QLabel>(w, QStringLiteral("Percent_Right"));
+    ui_.score_label = control<QLabel>(w, QStringLiteral("Label2"));
     ui_.score = control<QLabel>(w, QStringLiteral("score"));
     ui_.qid = control<QLabel>(w, QStringLiteral("qid"));
-    ui_.Gauge1 = control<QWidget>(w, QStringLiteral("Gauge1"));
-    ui_.the_gauge = control<QWidget>(w, QStringLiteral("the_gauge"));
-    ui_.cluebutton = control<QPushButton>(w, QStringLiteral("cluebutton"));
-    ui_.backbutton = control<QPushButton>(w, QStringLiteral("backbutton"));
-    ui_.NextButton = control<QPushButton>(w, QStringLiteral("NextButton"));
-    ui_.Timer1 = w.findChild<QTimer*>(QStringLiteral("Timer1"));
-    ui_.Timer1->setInterval(2000);
-    QObject::connect(ui_.Timer1, &QTimer::timeout, &w, [this] { on_Timer1_tick(); });
+    ui_.score_bar = control<QWidget>(w, QStringLiteral("Gauge1"));
+    ui_.wrong_share_bar = control<QWidget>(w, QStringLiteral("the_gauge"));
+    ui_.clue_button = control<QPushButton>(w, QStringLiteral("cluebutton"));
+    ui_.back_button = control<QPushButton>(w, QStringLiteral("backbutton"));
+    ui_.quit_test_button = control<QPushButton>(w, QStringLiteral("quitquiz"));
+    ui_.next_button = control<QPushButton>(w, QStringLiteral("NextButton"));
+    ui_.tick_timer = control<QTimer>(w, QStringLiteral("Timer1"));
+    ui_.tick_timer->setInterval(2000);
+    QObject::connect(ui_.tick_timer, &QTimer::timeout, &w, [this] { on_tick(); });
 
     control<picture_control>(w, QStringLiteral("Image1"))->load_picture(QStringLiteral(":/run/strip.svg"));
     auto* caption_label = control<QLabel>(w, QStringLiteral("Label3"));
     QFont tighter = caption_label->font();
     tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     caption_label->setFont(tighter);
-    ui_.Q1->setFocusPolicy(Qt::ClickFocus);
-    ui_.Q1->setAccessibleDescription(QStringLiteral("The question on display; the answers follow"));
+    ui_.question_text->setFocusPolicy(Qt::ClickFocus);
+    ui_.question_text->setAccessibleDescription(QStringLiteral("The question on display; the answers follow"));
 
     // The question box hands the focus on to NEXT, its cursor back at the start.
-    pass_focus_on(ui_.Q1, ui_.NextButton, [question = ui_.Q1] {
+    pass_focus_on(ui_.question_text, ui_.next_button, [question = ui_.question_text] {
         QTextCursor cursor = question->textCursor();
         cursor.setPosition(0);
         question->setTextCursor(cursor);
     });
     // Enter in an answer box types nothing and acts as NEXT.
-    for (int k = 1; k <= 6; ++k) on_enter_key(ui_.abox[k], [next = ui_.NextButton] { next->click(); });
-    set_keyboard_order(w);
+    for (int k = 1; k <= 6; ++k) on_enter_key(ui_.answer_boxes[k], [next = ui_.next_button] { next->click(); });
+    set_keyboard_order();
 
-    QObject::connect(ui_.NextButton, &QPushButton::clicked, &w, [this] { on_NextButton_clicked(); });
-    QObject::connect(ui_.backbutton, &QPushButton::clicked, &w, [this] { on_backbutton_clicked(); });
-    QObject::connect(control<QPushButton>(w, QStringLiteral("quitquiz")), &QPushButton::clicked, &w,
-                     [this] { on_quitquiz_clicked(); });
-    QObject::connect(ui_.cluebutton, &QPushButton::clicked, &w, [this] { on_cluebutton_clicked(); });
+    QObject::connect(ui_.next_button, &QPushButton::clicked, &w, [this] { on_next(); });
+    QObject::connect(ui_.back_button, &QPushButton::clicked, &w, [this] { on_back(); });
+    QObject::connect(ui_.quit_test_button, &QPushButton::clicked, &w, [this] { on_quit_test(); });
+    QObject::connect(ui_.clue_button, &QPushButton::clicked, &w, [this] { on_clue(); });
     for (int k = 1; k <= 3; ++k) {
-        QObject::connect(ui_.exhibitbutton[k], &QPushButton::clicked, &w, [this, k] { on_exhibitbutton_clicked(k); });
-        QObject::connect(ui_.diagrambutton[k], &QPushButton::clicked, &w, [this, k] { on_diagrambutton_clicked(k); });
+        QObject::connect(ui_.exhibit_buttons[k], &QPushButton::clicked, &w, [this, k] { on_exhibit(k); });
+        QObject::connect(ui_.diagram_buttons[k], &QPushButton::clicked, &w, [this, k] { on_diagram(k); });
     }
     return window;
 }
 
-void quest_screen::set_keyboard_order(QWidget& w) {
+void quest_screen::set_keyboard_order() {
     // Tab follows the reading order: the marks A to F (the typing box in its
     // place when a question takes a typed answer), then the buttons row by
     // row. The answer texts are read, not visited: a click still reaches them.
@@ -232,20 +233,20 @@ void quest_screen::set_keyboard_order(QWidget& w) {
     QList<QWidget*> answering;
     QList<QCheckBox*> marks;
     for (int k = 1; k <= 6; ++k) {
-        order << ui_.Qchoice[k];
-        if (k == 1) order << ui_.abox[1];
-        if (k > 1) ui_.abox[k]->setFocusPolicy(Qt::ClickFocus);
-        marks << ui_.Qchoice[k];
-        answering << ui_.Qchoice[k] << ui_.abox[k];
+        order << ui_.answer_marks[k];
+        if (k == 1) order << ui_.answer_boxes[1];
+        if (k > 1) ui_.answer_boxes[k]->setFocusPolicy(Qt::ClickFocus);
+        marks << ui_.answer_marks[k];
+        answering << ui_.answer_marks[k] << ui_.answer_boxes[k];
     }
-    order << ui_.cluebutton;
-    for (int k = 1; k <= 3; ++k) order << ui_.diagrambutton[k];
-    for (int k = 1; k <= 3; ++k) order << ui_.exhibitbutton[k];
-    order << control<QPushButton>(w, QStringLiteral("quitquiz")) << ui_.backbutton << ui_.NextButton;
+    order << ui_.clue_button;
+    for (int k = 1; k <= 3; ++k) order << ui_.diagram_buttons[k];
+    for (int k = 1; k <= 3; ++k) order << ui_.exhibit_buttons[k];
+    order << ui_.quit_test_button << ui_.back_button << ui_.next_button;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     for (QWidget* control : order)
         if (qobject_cast<QPushButton*>(control)) answering << control;
-    install_answer_keys(answering, marks, [next = ui_.NextButton] { next->click(); });
+    install_answer_keys(answering, marks, [next = ui_.next_button] { next->click(); });
 }
 
 void quest_screen::on_window_disposed() {
@@ -256,25 +257,25 @@ void quest_screen::on_window_disposed() {
 void quest_screen::on_load() {
     layout_.record(window());
     clear_the_boxes();
-    ui_.the_gauge->setVisible(false);
-    ui_.Timer1->start();
+    ui_.wrong_share_bar->setVisible(false);
+    ui_.tick_timer->start();
 }
 
 void quest_screen::clear_the_boxes() {
     const quiz_state& quiz = program_.quiz;
-    for (int k = 1; k <= 6; ++k) ui_.abox[k]->clear();
-    ui_.Gauge1->setVisible(quiz.score_graph_on != 0);
-    ui_.the_gauge->setVisible(quiz.score_graph_on != 0);
-    ui_.backbutton->setVisible(quiz.back_button_on != 0);
-    ui_.Directions->clear();
+    for (int k = 1; k <= 6; ++k) ui_.answer_boxes[k]->clear();
+    ui_.score_bar->setVisible(quiz.score_graph_on != 0);
+    ui_.wrong_share_bar->setVisible(quiz.score_graph_on != 0);
+    ui_.back_button->setVisible(quiz.back_button_on != 0);
+    ui_.directions->clear();
     show_figure(*ui_.qid, qid_caption, {});
     show_figure(*ui_.score, score_caption, {});
     show_figure(*ui_.question_number, question_number_caption, {});
-    show_figure(*ui_.Percent_Right, percent_right_caption, {});
+    show_figure(*ui_.percent_right, percent_right_caption, {});
 }
 
 void quest_screen::set_answer_box_presentation(int presentation) {
-    QPlainTextEdit* box = ui_.abox[1];
+    QPlainTextEdit* box = ui_.answer_boxes[1];
     const bool typing = presentation == 1;
     box->setReadOnly(!typing);
     box->setFrameShape(typing ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -286,13 +287,13 @@ void quest_screen::show_quest() {
     question_bank& bank = program_.bank;
 
     program_.random().reseed_from_clock();
-    ui_.NextButton->setFocus();
+    ui_.next_button->setFocus();
     ++quiz.question_counter;
     const bool live_scoring = quiz.score_graph_on != 0;
-    for (QWidget* w : {ui_.Gauge1, ui_.the_gauge, static_cast<QWidget*>(ui_.Percent_Right),
-                       static_cast<QWidget*>(ui_.score), static_cast<QWidget*>(ui_.Label2)})
+    for (QWidget* w : {ui_.score_bar, ui_.wrong_share_bar, static_cast<QWidget*>(ui_.percent_right),
+                       static_cast<QWidget*>(ui_.score), static_cast<QWidget*>(ui_.score_label)})
         w->setVisible(live_scoring);
-    ui_.backbutton->setVisible(quiz.back_button_on != 0);
+    ui_.back_button->setVisible(quiz.back_button_on != 0);
     if (quiz.question_counter > bank.questions_per_quiz) {
         end_the_test();
         return;
@@ -318,18 +319,18 @@ void quest_screen::show_quest() {
         }
     }
     const question_record& shown = quiz.current_question;
-    ui_.Q1->setPlainText(shown.question_text);
-    ui_.cluebutton->setVisible(false);
-    if (!is_blank(shown.clue)) ui_.cluebutton->setVisible(true);
+    ui_.question_text->setPlainText(shown.question_text);
+    ui_.clue_button->setVisible(false);
+    if (!is_blank(shown.clue)) ui_.clue_button->setVisible(true);
     set_answer_box_presentation(0);
-    ui_.typestuff->setVisible(false);
+    ui_.typing_hint->setVisible(false);
 
     if (!is_typed_answer(shown.question_type)) {
-        ui_.Directions->setText(QStringLiteral(" Please Select the correct answer(s)"));
-        ui_.NextButton->setFocus();
+        ui_.directions->setText(QStringLiteral(" Please Select the correct answer(s)"));
+        ui_.next_button->setFocus();
         for (int k = 1; k <= 6; ++k) {
-            QCheckBox* mark = ui_.Qchoice[k];
-            QPlainTextEdit* box = ui_.abox[k];
+            QCheckBox* mark = ui_.answer_marks[k];
+            QPlainTextEdit* box = ui_.answer_boxes[k];
             mark->setChecked(slot.choice_marked[k] == 1);
             box->setPlainText(shown.choice_text[k]);
             mark->setAccessibleDescription(shown.choice_text[k]);
@@ -339,22 +340,22 @@ void quest_screen::show_quest() {
         }
     } else {
         for (int k = 1; k <= 6; ++k) {
-            ui_.abox[k]->setVisible(false);
-            ui_.Qchoice[k]->setVisible(false);
+            ui_.answer_boxes[k]->setVisible(false);
+            ui_.answer_marks[k]->setVisible(false);
         }
         set_answer_box_presentation(1);
-        ui_.typestuff->setVisible(true);
-        ui_.abox[1]->setVisible(true);
-        ui_.abox[1]->clear();
-        ui_.abox[1]->setPlainText(slot.typed_answer);
-        ui_.Directions->setText(QStringLiteral(" Please Type in the Correct Answer"));
-        ui_.abox[1]->setFocus();
+        ui_.typing_hint->setVisible(true);
+        ui_.answer_boxes[1]->setVisible(true);
+        ui_.answer_boxes[1]->clear();
+        ui_.answer_boxes[1]->setPlainText(slot.typed_answer);
+        ui_.directions->setText(QStringLiteral(" Please Type in the Correct Answer"));
+        ui_.answer_boxes[1]->setFocus();
     }
     for (int k = 1; k <= 3; ++k) {
-        ui_.diagrambutton[k]->setVisible(!is_blank(shown.diagram_file[k]));
-        ui_.exhibitbutton[k]->setVisible(!is_blank(shown.exhibit_file[k]));
+        ui_.diagram_buttons[k]->setVisible(!is_blank(shown.diagram_file[k]));
+        ui_.exhibit_buttons[k]->setVisible(!is_blank(shown.exhibit_file[k]));
     }
-    ui_.NextButton->setFocus();
+    ui_.next_button->setFocus();
 }
 
 void quest_screen::close_viewers() {
@@ -362,9 +363,9 @@ void quest_screen::close_viewers() {
     program_.exhibit().unload();
 }
 
-void quest_screen::on_NextButton_clicked() {
+void quest_screen::on_next() {
     close_viewers();
-    ui_.NextButton->setFocus();
+    ui_.next_button->setFocus();
     check_answer();
     if (time_ran_out_over_the_answer_) {
         time_ran_out_over_the_answer_ = false;
@@ -382,14 +383,14 @@ void quest_screen::check_answer() {
     if (!is_typed_answer(shown.question_type)) {
         choice_marks marks;
         for (int k = 1; k <= 6; ++k) {
-            marks.visible[k] = !ui_.Qchoice[k]->isHidden();
-            marks.value[k] = ui_.Qchoice[k]->isChecked() ? 1 : 0;
+            marks.visible[k] = !ui_.answer_marks[k]->isHidden();
+            marks.value[k] = ui_.answer_marks[k]->isChecked() ? 1 : 0;
             if (marks.visible[k]) slot.choice_marked[k] = marks.value[k];
         }
         quiz.answer_outcome = judge_choices(shown, marks);
     } else {
-        slot.typed_answer = ui_.abox[1]->toPlainText();
-        ui_.abox[1]->setFocus();
+        slot.typed_answer = ui_.answer_boxes[1]->toPlainText();
+        ui_.answer_boxes[1]->setFocus();
         quiz.answer_outcome = judge_typed_answer(shown, slot.typed_answer);
     }
     // The time limit may pass while the answer window is open; the answer
@@ -411,35 +412,33 @@ void quest_screen::calculate_score() {
     const run_tally tally = tally_run(program_.bank, quiz);
     const QString spoken = QStringLiteral("%1 of %2 right").arg(tally.right).arg(tally.judged());
     show_figure(*ui_.score, score_caption, score_text(tally), spoken);
-    show_figure(*ui_.Percent_Right, percent_right_caption, percent_text(whole_percent(tally.right, tally.judged())));
-    ui_.Gauge1->setAccessibleDescription(QStringLiteral("Score: ") + spoken);
-    const float height = wrong_share_height(pixels_to_twips(ui_.Gauge1->height()), tally);
-    QRect bar = ui_.the_gauge->geometry();
+    show_figure(*ui_.percent_right, percent_right_caption, percent_text(whole_percent(tally.right, tally.judged())));
+    ui_.score_bar->setAccessibleDescription(QStringLiteral("Score: ") + spoken);
+    const float height = wrong_share_height(pixels_to_twips(ui_.score_bar->height()), tally);
+    QRect bar = ui_.wrong_share_bar->geometry();
     bar.setHeight(twips_to_pixels(height));
-    ui_.the_gauge->setGeometry(bar);
-    ui_.the_gauge->setVisible(true);
-    if (height < smallest_visible_bar_twips) ui_.the_gauge->setVisible(false);
+    ui_.wrong_share_bar->setGeometry(bar);
+    ui_.wrong_share_bar->setVisible(true);
+    if (height < smallest_visible_bar_twips) ui_.wrong_share_bar->setVisible(false);
     quiz.right_answers = static_cast<std::int16_t>(tally.right);
 }
 
-void quest_screen::on_backbutton_clicked() {
+void quest_screen::on_back() {
     quiz_state& quiz = program_.quiz;
     quiz.question_counter = static_cast<std::int16_t>(std::max(quiz.question_counter - 2, 0));
     close_viewers();
-    ui_.NextButton->setFocus();
+    ui_.next_button->setFocus();
     show_quest();
 }
 
-void quest_screen::on_quitquiz_clicked() {
+void quest_screen::on_quit_test() {
     program_.quiz.question_counter = static_cast<std::int16_t>(program_.bank.questions_per_quiz + 1);
     end_the_test();
 }
 
-void quest_screen::on_cluebutton_clicked() {
-    show_message(&window(), program_.quiz.current_question.clue, QStringLiteral("Clue"));
-}
+void quest_screen::on_clue() { show_message(&window(), program_.quiz.current_question.clue, QStringLiteral("Clue")); }
 
-void quest_screen::on_Timer1_tick() {
+void quest_screen::on_tick() {
     quiz_state& quiz = program_.quiz;
     if (quiz.timed_test_on != 1 || !quiz.run_in_progress || !quiz.quiz_start_time) return;
     const std::int64_t elapsed = quiz.quiz_start_time->secsTo(program_.clock().now());
@@ -467,11 +466,11 @@ void quest_screen::time_has_expired() {
     program_.finalscore().show();
 }
 
-void quest_screen::on_exhibitbutton_clicked(int k) {
+void quest_screen::on_exhibit(int k) {
     program_.open_exhibit(program_.quiz.current_question.exhibit_file[k], &window());
 }
 
-void quest_screen::on_diagrambutton_clicked(int k) {
+void quest_screen::on_diagram(int k) {
     program_.open_diagram(program_.quiz.current_question.diagram_file[k], &window());
 }
 

@@ -37,15 +37,15 @@ public:
     void check_answer();
     void calculate_score();
 
-    void on_NextButton_clicked();
-    void on_backbutton_clicked();
-    void on_quitquiz_clicked();
-    void on_cluebutton_clicked();
-    void on_exhibitbutton_clicked(int k);
-    void on_diagrambutton_clicked(int k);
+    void on_next();
+    void on_back();
+    void on_quit_test();
+    void on_clue();
+    void on_exhibit(int k);  // "Exhibit #k"
+    void on_diagram(int k);  // "Diagram #k"
     // Every 2 s: the minutes left in the caption of a timed run, and the end
     // of the run once its limit has passed.
-    void on_Timer1_tick();
+    void on_tick();
 
     // The controls in creation order: the collection the layout walks.
     const std::vector<QObject*>& controls_in_order() const { return layout_.controls(); }
@@ -63,28 +63,29 @@ private:
     void close_viewers();
     // The end of a run whose time limit has passed: the message, then the results.
     void time_has_expired();
-    // Called while the window is being built: `window` is the new window.
-    void set_keyboard_order(QWidget& window);
+    // Called while the window is being built, once its controls are found.
+    void set_keyboard_order();
 
     struct controls {
-        QPlainTextEdit* Q1 = nullptr;
-        bounded_array<QCheckBox*, 1, 6> Qchoice;
-        bounded_array<QPlainTextEdit*, 1, 6> abox;
-        QLabel* typestuff = nullptr;
-        QLabel* Directions = nullptr;
+        QPlainTextEdit* question_text = nullptr;
+        bounded_array<QCheckBox*, 1, 6> answer_marks;
+        bounded_array<QPlainTextEdit*, 1, 6> answer_boxes;  // the first also takes a typed answer
+        QLabel* typing_hint = nullptr;
+        QLabel* directions = nullptr;
         QLabel* question_number = nullptr;
-        QLabel* Percent_Right = nullptr;
-        QLabel* Label2 = nullptr;
+        QLabel* percent_right = nullptr;
+        QLabel* score_label = nullptr;
         QLabel* score = nullptr;
         QLabel* qid = nullptr;
-        QWidget* Gauge1 = nullptr;
-        QWidget* the_gauge = nullptr;
-        bounded_array<QPushButton*, 1, 3> diagrambutton;
-        bounded_array<QPushButton*, 1, 3> exhibitbutton;
-        QPushButton* cluebutton = nullptr;
-        QPushButton* backbutton = nullptr;
-        QPushButton* NextButton = nullptr;
-        QTimer* Timer1 = nullptr;
+        QWidget* score_bar = nullptr;
+        QWidget* wrong_share_bar = nullptr;
+        bounded_array<QPushButton*, 1, 3> diagram_buttons;
+        bounded_array<QPushButton*, 1, 3> exhibit_buttons;
+        QPushButton* clue_button = nullptr;
+        QPushButton* quit_test_button = nullptr;
+        QPushButton* back_button = nullptr;
+        QPushButton* next_button = nullptr;
+        QTimer* tick_timer = nullptr;
     };
 
     program_context& program_;

@@ -11,7 +11,7 @@ namespace mireltest {
 run_tally tally_run(const question_bank& bank, const quiz_state& quiz) {
     run_tally tally;
     for (int n = 1; n <= bank.questions_per_quiz; ++n) {
-        const std::int16_t status = bank.slot(slot_of_question(quiz.quiz_number, quiz.question_order[n])).answer_status;
+        const answer_state status = bank.slot(slot_of_question(quiz.quiz_number, quiz.question_order[n])).answer_status;
         if (status == answer_state::right) ++tally.right;
         if (status == answer_state::wrong) ++tally.wrong;
     }

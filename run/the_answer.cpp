@@ -19,6 +19,7 @@ namespace {
 using namespace control_option;
 using kind = control_kind;
 
+// Text1: the answer text; Closeb: Close.
 // clang-format off
 const control_entry answer_controls[] = {
     {.name = "Text1", .kind = kind::multi_line_text_box, .text = "Answer", .left = 240, .top = 0, .width = 8175,
@@ -41,34 +42,34 @@ std::unique_ptr<QWidget> answer_screen::create_window() {
     window->setFont(screen_font(QStringLiteral("Courier New"), 8.25));
     build_controls(*window, answer_controls);
     ui_.dialog = window.get();
-    ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
-    ui_.Closeb = control<QPushButton>(*window, QStringLiteral("Closeb"));
-    ui_.Text1->setAccessibleDescription(QStringLiteral("The verdict, the correct answer and the explanation"));
+    ui_.answer_text = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
+    ui_.close_button = control<QPushButton>(*window, QStringLiteral("Closeb"));
+    ui_.answer_text->setAccessibleDescription(QStringLiteral("The verdict, the correct answer and the explanation"));
     // The text can be read and scrolled, never typed into: the focus goes on
     // to "Close", where Enter or the space bar closes the window.
-    pass_focus_on(ui_.Text1, ui_.Closeb);
-    ui_.Closeb->setDefault(true);
-    QObject::connect(ui_.Closeb, &QPushButton::clicked, window.get(), [this] { on_Closeb_clicked(); });
+    pass_focus_on(ui_.answer_text, ui_.close_button);
+    ui_.close_button->setDefault(true);
+    QObject::connect(ui_.close_button, &QPushButton::clicked, window.get(), [this] { on_close(); });
     return window;
 }
 
-void answer_screen::show_answer(std::int16_t outcome) {
+void answer_screen::show_answer(verdict outcome) {
     const QString text = compose_answer_text(program_.quiz.current_question, outcome);
     load();
-    ui_.Text1->setPlainText(text);
+    ui_.answer_text->setPlainText(text);
     // The window opens with the focus on Close: a screen reader speaks the
     // focused button and the window, each with its description, so both
     // carry the verdict lines ("Incorrect. The correct answer(s): E"), which
     // the listener would otherwise have to go looking for in the text.
-    const QString verdict = text.section(QStringLiteral("\r\n\r\n"), 0, 0).simplified();
-    ui_.dialog->setAccessibleDescription(verdict);
-    ui_.Closeb->setAccessibleDescription(verdict);
+    const QString verdict_lines = text.section(QStringLiteral("\r\n\r\n"), 0, 0).simplified();
+    ui_.dialog->setAccessibleDescription(verdict_lines);
+    ui_.close_button->setAccessibleDescription(verdict_lines);
     program_.centre_form(*this);
-    ui_.Closeb->setFocus();
+    ui_.close_button->setFocus();
     ui_.dialog->exec();
     unload();
 }
 
-void answer_screen::on_Closeb_clicked() { window().hide(); }
+void answer_screen::on_close() { window().hide(); }
 
 }  // namespace mireltest

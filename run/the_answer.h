@@ -3,9 +3,8 @@
 // choices and the explanation in a fixed-pitch font, shown modally. It exists
 // only while it is on the screen: every showing loads it and unloads it.
 
+#include "context/verdict.h"
 #include "kit/screen.h"
-
-#include <cstdint>
 
 class QDialog;
 class QPlainTextEdit;
@@ -19,12 +18,12 @@ class answer_screen final : public screen {
 public:
     explicit answer_screen(program_context& context);
 
-    // Shows the answer text of the current question with the verdict lines of
-    // `outcome` (1 right, anything else wrong) and waits until the user has
-    // closed the window.
-    void show_answer(std::int16_t outcome);
+    // Shows the answer text of the current question with the lines of
+    // `outcome` (right, or anything else as wrong) and waits until the user
+    // has closed the window.
+    void show_answer(verdict outcome);
 
-    void on_Closeb_clicked();
+    void on_close();
 
 private:
     std::unique_ptr<QWidget> create_window() override;
@@ -32,8 +31,8 @@ private:
 
     struct controls {
         QDialog* dialog = nullptr;  // the window itself, shown modally
-        QPlainTextEdit* Text1 = nullptr;
-        QPushButton* Closeb = nullptr;
+        QPlainTextEdit* answer_text = nullptr;
+        QPushButton* close_button = nullptr;
     };
 
     program_context& program_;

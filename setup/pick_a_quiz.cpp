@@ -27,6 +27,7 @@ namespace {
 using namespace control_option;
 using kind = control_kind;
 
+// Command1: Start the Quiz; Command2: Simulator Mode; VScroll1: minutes up/down; backb: BACK button.
 // clang-format off
 const control_entry options_controls[] = {
     {.name = "Frame1", .kind = kind::frame, .text = "Which Quiz", .left = 120, .top = 120, .width = 2295,
@@ -86,8 +87,22 @@ void set_value(QCheckBox* box, int value) { box->setChecked(value == 1); }
 
 using preset = pick_a_quiz_screen::preset;
 // Neither preset touches the chosen quiz or saves anything.
-constexpr preset learning{"30", 0, 1, 0, 1, 1, 1, 1};
-constexpr preset simulator{"60", 1, 0, 0, 1, 1, 0, 1};
+constexpr preset learning{.minutes = "30",
+                          .timed_test = 0,
+                          .answer_when_wrong = 1,
+                          .answer_when_right = 0,
+                          .random_questions = 1,
+                          .random_answers = 1,
+                          .live_scoring = 1,
+                          .back_button = 1};
+constexpr preset simulator{.minutes = "60",
+                           .timed_test = 1,
+                           .answer_when_wrong = 0,
+                           .answer_when_right = 0,
+                           .random_questions = 1,
+                           .random_answers = 1,
+                           .live_scoring = 0,
+                           .back_button = 1};
 
 }  // namespace
 
@@ -105,36 +120,36 @@ std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     ui_.answer_when_right = control<QCheckBox>(*window, QStringLiteral("answer_when_right"));
     ui_.random_questions = control<QCheckBox>(*window, QStringLiteral("random_questions"));
     ui_.random_answers = control<QCheckBox>(*window, QStringLiteral("random_answers"));
-    ui_.timeron = control<QCheckBox>(*window, QStringLiteral("timeron"));
-    ui_.timeamount = control<QLineEdit>(*window, QStringLiteral("timeamount"));
-    ui_.timeamountlabel = control<QLabel>(*window, QStringLiteral("timeamountlabel"));
-    ui_.VScroll1 = control<QScrollBar>(*window, QStringLiteral("VScroll1"));
-    ui_.scoregraph = control<QCheckBox>(*window, QStringLiteral("scoregraph"));
-    ui_.backb = control<QCheckBox>(*window, QStringLiteral("backb"));
-    ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
+    ui_.timed_test_box = control<QCheckBox>(*window, QStringLiteral("timeron"));
+    ui_.minutes_box = control<QLineEdit>(*window, QStringLiteral("timeamount"));
+    ui_.minutes_label = control<QLabel>(*window, QStringLiteral("timeamountlabel"));
+    ui_.minutes_scroller = control<QScrollBar>(*window, QStringLiteral("VScroll1"));
+    ui_.live_scoring_box = control<QCheckBox>(*window, QStringLiteral("scoregraph"));
+    ui_.back_button_box = control<QCheckBox>(*window, QStringLiteral("backb"));
+    ui_.start_quiz_button = control<QPushButton>(*window, QStringLiteral("Command1"));
 
-    ui_.VScroll1->setRange(0, 199);
-    ui_.VScroll1->setSingleStep(1);
-    ui_.VScroll1->setPageStep(1);
-    ui_.VScroll1->setValue(170);
-    ui_.Command1->setDefault(true);
+    ui_.minutes_scroller->setRange(0, 199);
+    ui_.minutes_scroller->setSingleStep(1);
+    ui_.minutes_scroller->setPageStep(1);
+    ui_.minutes_scroller->setValue(170);
+    ui_.start_quiz_button->setDefault(true);
 
     QWidget* w = window.get();
-    QObject::connect(ui_.timeron, &QCheckBox::toggled, w, [this] { on_timeron_clicked(); });
-    QObject::connect(ui_.VScroll1, &QScrollBar::valueChanged, w, [this] { on_VScroll1_change(); });
+    QObject::connect(ui_.timed_test_box, &QCheckBox::toggled, w, [this] { on_timed_test(); });
+    QObject::connect(ui_.minutes_scroller, &QScrollBar::valueChanged, w, [this] { on_minutes_scrolled(); });
     QObject::connect(control<QPushButton>(*w, QStringLiteral("restore_defaults")), &QPushButton::clicked, w,
-                     [this] { learning_preset(); });
+                     [this] { on_learning_mode(); });
     QObject::connect(control<QPushButton>(*w, QStringLiteral("Command2")), &QPushButton::clicked, w,
-                     [this] { simulator_preset(); });
+                     [this] { on_simulator_mode(); });
     QObject::connect(control<QPushButton>(*w, QStringLiteral("savesettings")), &QPushButton::clicked, w,
-                     [this] { on_savesettings_clicked(); });
-    QObject::connect(ui_.Command1, &QPushButton::clicked, w, [this] { on_Command1_clicked(); });
+                     [this] { on_save_settings(); });
+    QObject::connect(ui_.start_quiz_button, &QPushButton::clicked, w, [this] { on_start_quiz(); });
     return window;
 }
 
 void pick_a_quiz_screen::focus_start_button() {
     window();
-    ui_.Command1->setFocus();
+    ui_.start_quiz_button->setFocus();
 }
 
 void pick_a_quiz_screen::on_load() {
@@ -163,62 +178,62 @@ void pick_a_quiz_screen::restore_saved_settings() {
     program_.quiz.answer_when_right_on = right_flag.value_or(0);
 
     if (saved == marker) {
-        if (const std::optional<QString> shown = stored_minutes(minutes)) ui_.timeamount->setText(*shown);
+        if (const std::optional<QString> shown = stored_minutes(minutes)) ui_.minutes_box->setText(*shown);
         auto apply = [](QCheckBox* box, const std::optional<std::int16_t>& value) {
             if (value) set_value(box, *value);
         };
-        apply(ui_.timeron, stored_flag(timed));
+        apply(ui_.timed_test_box, stored_flag(timed));
         apply(ui_.answer_when_wrong, wrong_flag);  // the boxes follow the two flags just read
         apply(ui_.answer_when_right, right_flag);
         apply(ui_.random_questions, stored_flag(questions));
         apply(ui_.random_answers, stored_flag(answers));
-        apply(ui_.backb, stored_flag(back));
-        apply(ui_.scoregraph, stored_flag(graph));
+        apply(ui_.back_button_box, stored_flag(back));
+        apply(ui_.live_scoring_box, stored_flag(graph));
     }
     apply_timer_visibility();
 }
 
 void pick_a_quiz_screen::apply_timer_visibility() {
-    const bool timed = value_of(ui_.timeron) == 1;
-    ui_.timeamount->setVisible(timed);
-    ui_.timeamountlabel->setVisible(timed);
-    ui_.VScroll1->setVisible(timed);
+    const bool timed = value_of(ui_.timed_test_box) == 1;
+    ui_.minutes_box->setVisible(timed);
+    ui_.minutes_label->setVisible(timed);
+    ui_.minutes_scroller->setVisible(timed);
 }
 
-void pick_a_quiz_screen::on_timeron_clicked() { apply_timer_visibility(); }
+void pick_a_quiz_screen::on_timed_test() { apply_timer_visibility(); }
 
-void pick_a_quiz_screen::on_VScroll1_change() {
-    ui_.timeamount->setText(number_to_plain_text(std::abs(200 - ui_.VScroll1->value())));
+void pick_a_quiz_screen::on_minutes_scrolled() {
+    ui_.minutes_box->setText(number_to_plain_text(std::abs(200 - ui_.minutes_scroller->value())));
 }
 
-void pick_a_quiz_screen::learning_preset() { apply_preset(learning); }
+void pick_a_quiz_screen::on_learning_mode() { apply_preset(learning); }
 
-void pick_a_quiz_screen::simulator_preset() { apply_preset(simulator); }
+void pick_a_quiz_screen::on_simulator_mode() { apply_preset(simulator); }
 
 void pick_a_quiz_screen::apply_preset(const preset& values) {
-    ui_.timeamount->setText(QString::fromLatin1(values.minutes));
-    set_value(ui_.timeron, values.timeron);
+    ui_.minutes_box->setText(QString::fromLatin1(values.minutes));
+    set_value(ui_.timed_test_box, values.timed_test);
     set_value(ui_.answer_when_wrong, values.answer_when_wrong);
     set_value(ui_.answer_when_right, values.answer_when_right);
     set_value(ui_.random_questions, values.random_questions);
     set_value(ui_.random_answers, values.random_answers);
-    set_value(ui_.scoregraph, values.scoregraph);
-    set_value(ui_.backb, values.backb);
+    set_value(ui_.live_scoring_box, values.live_scoring);
+    set_value(ui_.back_button_box, values.back_button);
 }
 
-void pick_a_quiz_screen::on_savesettings_clicked() {
+void pick_a_quiz_screen::on_save_settings() {
     using namespace saved_options;
     settings_store& store = program_.settings();
     auto write = [&](const QString& key, const QString& value) { store.write(section, key, value); };
     write(marker_key, marker);
     write(answer_when_wrong_key, number_to_text(value_of(ui_.answer_when_wrong)));
     write(answer_when_right_key, number_to_text(value_of(ui_.answer_when_right)));
-    write(timed_test_key, number_to_text(value_of(ui_.timeron)));
-    write(timed_minutes_key, minutes_to_store(ui_.timeamount->text()));
+    write(timed_test_key, number_to_text(value_of(ui_.timed_test_box)));
+    write(timed_minutes_key, minutes_to_store(ui_.minutes_box->text()));
     write(random_answers_key, number_to_text(value_of(ui_.random_answers)));
     write(random_questions_key, number_to_text(value_of(ui_.random_questions)));
-    write(score_graph_key, number_to_text(value_of(ui_.scoregraph)));
-    write(back_button_key, number_to_text(value_of(ui_.backb)));
+    write(score_graph_key, number_to_text(value_of(ui_.live_scoring_box)));
+    write(back_button_key, number_to_text(value_of(ui_.back_button_box)));
     // A store that cannot be written (a read-only or missing folder, a full
     // disk) must not pass for a saved one.
     if (!store.save())
@@ -226,13 +241,13 @@ void pick_a_quiz_screen::on_savesettings_clicked() {
                      QStringLiteral("Your settings were not saved: %1 cannot be written.").arg(store.location()));
 }
 
-void pick_a_quiz_screen::on_Command1_clicked() {
+void pick_a_quiz_screen::on_start_quiz() {
     quiz_state& quiz = program_.quiz;
     question_bank& bank = program_.bank;
     program_.random().reseed_from_clock();
-    quiz.timed_test_on = static_cast<std::int16_t>(value_of(ui_.timeron));
+    quiz.timed_test_on = static_cast<std::int16_t>(value_of(ui_.timed_test_box));
     window().setCursor(Qt::WaitCursor);
-    quiz.time_limit_minutes = time_limit_from_text(ui_.timeamount->text());
+    quiz.time_limit_minutes = time_limit_from_text(ui_.minutes_box->text());
     quiz.quiz_start_time = program_.clock().now();
     for (std::int16_t k = 1; k <= 4; ++k) {
         if (ui_.which_quiz[k]->isChecked()) {
@@ -249,8 +264,8 @@ void pick_a_quiz_screen::on_Command1_clicked() {
     if (value_of(ui_.answer_when_wrong) == 1) quiz.answer_when_wrong_on = 1;
     if (value_of(ui_.random_questions) == 1) quiz.random_questions_on = 1;
     if (value_of(ui_.random_answers) == 1) quiz.random_answers_on = 1;
-    quiz.back_button_on = static_cast<std::int16_t>(value_of(ui_.backb));
-    quiz.score_graph_on = static_cast<std::int16_t>(value_of(ui_.scoregraph));
+    quiz.back_button_on = static_cast<std::int16_t>(value_of(ui_.back_button_box));
+    quiz.score_graph_on = static_cast<std::int16_t>(value_of(ui_.live_scoring_box));
     screen& quest = program_.quest();
     quest.show();
     program_.centre_form(quest);

@@ -23,17 +23,24 @@ public:
 
     void focus_start_button();
 
-    void on_timeron_clicked();
-    void on_VScroll1_change();
-    void learning_preset();   // "Default (Learning) Mode"
-    void simulator_preset();  // "Simulator Mode"
-    void on_savesettings_clicked();
-    void on_Command1_clicked();  // "Start the Quiz"
+    void on_timed_test();
+    void on_minutes_scrolled();
+    void on_learning_mode();   // "Default (Learning) Mode"
+    void on_simulator_mode();  // "Simulator Mode"
+    void on_save_settings();
+    void on_start_quiz();
 
-    // The values a preset gives the options (the chosen quiz is not one of them).
+    // The values a preset gives the options (the chosen quiz is not one of
+    // them); each flag is 1 (ticked) or 0.
     struct preset {
         const char* minutes;
-        int timeron, answer_when_wrong, answer_when_right, random_questions, random_answers, scoregraph, backb;
+        int timed_test;
+        int answer_when_wrong;
+        int answer_when_right;
+        int random_questions;
+        int random_answers;
+        int live_scoring;
+        int back_button;
     };
 
 private:
@@ -53,13 +60,13 @@ private:
         QCheckBox* answer_when_right = nullptr;
         QCheckBox* random_questions = nullptr;
         QCheckBox* random_answers = nullptr;
-        QCheckBox* timeron = nullptr;
-        QLineEdit* timeamount = nullptr;
-        QLabel* timeamountlabel = nullptr;
-        QScrollBar* VScroll1 = nullptr;
-        QCheckBox* scoregraph = nullptr;
-        QCheckBox* backb = nullptr;
-        QPushButton* Command1 = nullptr;
+        QCheckBox* timed_test_box = nullptr;
+        QLineEdit* minutes_box = nullptr;
+        QLabel* minutes_label = nullptr;
+        QScrollBar* minutes_scroller = nullptr;
+        QCheckBox* live_scoring_box = nullptr;
+        QCheckBox* back_button_box = nullptr;
+        QPushButton* start_quiz_button = nullptr;
     };
 
     program_context& program_;

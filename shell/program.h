@@ -67,7 +67,7 @@ public:
 
     void show_quest() override { quest_->show_quest(); }
     void focus_quiz_start() override { pick_a_quiz_->focus_start_button(); }
-    void show_answer(std::int16_t outcome) override { theanswer_->show_answer(outcome); }
+    void show_answer(verdict outcome) override { theanswer_->show_answer(outcome); }
     void open_exhibit(const QString& name, QWidget* asking) override { exhibit_->open_exhibit(name, asking); }
     void open_diagram(const QString& name, QWidget* asking) override { diagram_->open_diagram(name, asking); }
 

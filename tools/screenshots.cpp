@@ -54,7 +54,7 @@ T* find(screen& s, const char* name) {
 // Starts a run of `quiz` in bank order from a fresh program.
 void start_quiz(program& p, int quiz) {
     p.start();
-    p.welcome().on_Start_Quiz_clicked();
+    p.welcome().on_i_agree();
     find<QRadioButton>(p.pick_a_quiz(), quiz == 1   ? "which_quiz(1)"
                                         : quiz == 2 ? "which_quiz(2)"
                                         : quiz == 3 ? "which_quiz(3)"
@@ -70,7 +70,7 @@ void answer(program& p, bool right) {
         auto* box = p.quest().window().findChild<QCheckBox*>(QStringLiteral("Qchoice(%1)").arg(k));
         box->setChecked(right && p.quiz.current_question.choice_correct[k] == 1);
     }
-    p.quest().on_NextButton_clicked();
+    p.quest().on_next();
 }
 
 // The window with a plain title bar drawn above it, so the picture shows the
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         // Run with QT_SCALE_FACTOR set: the question screen as a HiDPI display shows it.
         auto p = new_program(settings);
         start_quiz(*p, 4);
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         ok &= save(p->quest(), folder, QStringLiteral("question-scale-") + args.at(2));
         p->close_all_screens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -206,9 +206,9 @@ int main(int argc, char** argv) {
         auto p = new_program(settings);
         start_quiz(*p, 3);
         find<QCheckBox>(p->pick_a_quiz(), "timeron")->setChecked(true);
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         p->quiz.quiz_start_time = p->quiz.quiz_start_time->addSecs(-125);
-        p->quest().on_Timer1_tick();
+        p->quest().on_tick();
         ok &= save_with_caption(p->quest(), folder, QStringLiteral("question-timed"));
         p->close_all_screens();
     }
@@ -217,23 +217,23 @@ int main(int argc, char** argv) {
         auto p = new_program(settings);
         p->start();
         ok &= save(p->welcome(), folder, QStringLiteral("welcome"));
-        p->welcome().on_Start_Quiz_clicked();
+        p->welcome().on_i_agree();
         ok &= save(p->pick_a_quiz(), folder, QStringLiteral("options"));
-        p->pick_a_quiz().simulator_preset();
+        p->pick_a_quiz().on_simulator_mode();
         ok &= save(p->pick_a_quiz(), folder, QStringLiteral("options-simulator"));
         p->close_all_screens();
     }
     {
         auto p = new_program(settings);
         start_quiz(*p, 1);  // question 1 of quiz 1 has five choices
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         ok &= save(p->quest(), folder, QStringLiteral("question-five-choices"));
         p->close_all_screens();
     }
     {
         auto p = new_program(settings);
         start_quiz(*p, 4);  // question 1 of quiz 4 has six choices
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         ok &= save(p->quest(), folder, QStringLiteral("question-six-choices"));
         p->close_all_screens();
     }
@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
         r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
         for (int k = 3; k <= 6; ++k) r.choice_text[k].clear();
         r.typed_answer = QStringLiteral("TCP");
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         ok &= save(p->quest(), folder, QStringLiteral("question-typed-answer"));
         p->close_all_screens();
     }
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
         auto p = new_program(settings);
         start_quiz(*p, 1);
         find<QCheckBox>(p->pick_a_quiz(), "answer_when_wrong")->setChecked(false);
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         for (int n = 1; n <= 7; ++n) answer(*p, n % 3 != 0);
         ok &= save(p->quest(), folder, QStringLiteral("question-mid-run"));
         p->quiz.answer_when_wrong_on = 1;
@@ -284,14 +284,14 @@ int main(int argc, char** argv) {
         start_quiz(*p, 1);
         p->bank.slot(1).exhibit_file[1] = QStringLiteral("r1-show.txt");
         p->bank.slot(1).diagram_file[1] = QStringLiteral("network.svg");
-        p->pick_a_quiz().on_Command1_clicked();
+        p->pick_a_quiz().on_start_quiz();
         QWidget& question = p->quest().window();
         question.show();
         question.resize(question.size() * 2);
         ok &= save(p->quest(), folder, QStringLiteral("question-double-size"));
-        p->quest().on_exhibitbutton_clicked(1);
+        p->quest().on_exhibit(1);
         ok &= save(p->exhibit(), folder, QStringLiteral("exhibit"));
-        p->quest().on_diagrambutton_clicked(1);
+        p->quest().on_diagram(1);
         ok &= save(p->diagram(), folder, QStringLiteral("diagram"));
         p->close_all_screens();
         QDir::setCurrent(previous_folder);

@@ -3,17 +3,13 @@
 // over the whole picture area, and a "Close" button. It keeps its controls in
 // proportion when resized, and stays where the user put it.
 
-#include "kit/screen.h"
-#include "kit/window_layout.h"
-
-class QPushButton;
+#include "viewers/reference_viewer.h"
 
 namespace mireltest {
 
-class program_context;
 class picture_control;
 
-class diagram_screen final : public screen {
+class diagram_screen final : public reference_viewer {
 public:
     explicit diagram_screen(program_context& context);
 
@@ -25,24 +21,11 @@ public:
     // pressed.
     void open_diagram(const QString& name, QWidget* asking);
 
-    void on_Command1_clicked();
-
-    // The controls in creation order: the collection the layout walks.
-    const std::vector<QObject*>& controls_in_order() const { return layout_.controls(); }
-
 private:
-    std::unique_ptr<QWidget> create_window() override;
-    void on_load() override;
-    void on_window_disposed() override;
+    void find_controls(QWidget& window) override;
+    void forget_controls() override { picture_ = nullptr; }
 
-    struct controls {
-        picture_control* Image1 = nullptr;
-        QPushButton* Command1 = nullptr;
-    };
-
-    program_context& program_;
-    controls ui_;
-    window_layout layout_;
+    picture_control* picture_ = nullptr;
 };
 
 }  // namespace mireltest

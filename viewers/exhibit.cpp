@@ -2,10 +2,7 @@
 
 #include "bank/reference_file.h"
 #include "context/program_context.h"
-#include "kit/control_table.h"
 #include "kit/focus_passer.h"
-#include "kit/message_box.h"
-#include "kit/window_style.h"
 #include "viewers/exhibit_text.h"
 
 #include <QPlainTextEdit>
@@ -18,6 +15,7 @@ namespace {
 using namespace control_option;
 using kind = control_kind;
 
+// Text1: the listing; Command1: close.
 // clang-format off
 const control_entry exhibit_controls[] = {
     // Listings and command output line up in columns: the answer window's
@@ -31,45 +29,31 @@ const control_entry exhibit_controls[] = {
 
 }  // namespace
 
-exhibit_screen::exhibit_screen(program_context& context) : screen(QStringLiteral("Exhibit")), program_(context) {}
+exhibit_screen::exhibit_screen(program_context& context)
+    : reference_viewer(QStringLiteral("Exhibit"), context,
+                       {.caption = "Exhibit",
+                        .width = 8775,
+                        .height = 4770,
+                        .controls = exhibit_controls,
+                        .close_button = "Command1"}) {}
 
-std::unique_ptr<QWidget> exhibit_screen::create_window() {
-    auto window = std::make_unique<QWidget>();
-    make_sizable_window(*window, 8775, 4770);
-    window->setWindowTitle(QStringLiteral("Exhibit"));
-    layout_.attach(*window, build_controls(*window, exhibit_controls));
-    ui_.Text1 = control<QPlainTextEdit>(*window, QStringLiteral("Text1"));
-    ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
+void exhibit_screen::find_controls(QWidget& window) {
+    listing_ = control<QPlainTextEdit>(window, QStringLiteral("Text1"));
     // The listing is read and scrolled, never typed into: the focus goes on to "close".
-    pass_focus_on(ui_.Text1, ui_.Command1);
-    QObject::connect(ui_.Command1, &QPushButton::clicked, window.get(), [this] { on_Command1_clicked(); });
-    return window;
-}
-
-void exhibit_screen::on_load() { layout_.record(window()); }
-
-void exhibit_screen::on_window_disposed() {
-    ui_ = {};
-    layout_ = {};
+    pass_focus_on(listing_, close_button());
 }
 
 void exhibit_screen::open_exhibit(const QString& name, QWidget* asking) {
-    // The whole file is read before the window opens, so a file that cannot
-    // be shown leaves the screen as it was.
     const reference_file found = reference_file_for(program_.bank, name);
     const exhibit_text file = found.outside ? exhibit_text{exhibit_outcome::outside, {}} : read_exhibit(found.path);
-    if (file.outcome == exhibit_outcome::missing) return;
-    if (file.outcome != exhibit_outcome::read) {
-        show_message(asking, exhibit_problem_text(file.outcome, name));
+    if (!to_be_shown(file.outcome, exhibit_outcome::read, asking,
+                     [&] { return exhibit_problem_text(file.outcome, name); }))
         return;
-    }
     show();
     program_.centre_form(*this);
-    ui_.Text1->setWordWrapMode(has_long_unbroken_run(file.text) ? QTextOption::WrapAnywhere
-                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    ui_.Text1->setPlainText(file.text);
+    listing_->setWordWrapMode(has_long_unbroken_run(file.text) ? QTextOption::WrapAnywhere
+                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    listing_->setPlainText(file.text);
 }
-
-void exhibit_screen::on_Command1_clicked() { hide(); }
 
 }  // namespace mireltest

@@ -3,17 +3,13 @@
 // scrolling text that is read, never edited, and a "close" button. It keeps
 // its controls in proportion when resized.
 
-#include "kit/screen.h"
-#include "kit/window_layout.h"
+#include "viewers/reference_viewer.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace mireltest {
 
-class program_context;
-
-class exhibit_screen final : public screen {
+class exhibit_screen final : public reference_viewer {
 public:
     explicit exhibit_screen(program_context& context);
 
@@ -24,24 +20,11 @@ public:
     // whose button was pressed.
     void open_exhibit(const QString& name, QWidget* asking);
 
-    void on_Command1_clicked();
-
-    // The controls in creation order: the collection the layout walks.
-    const std::vector<QObject*>& controls_in_order() const { return layout_.controls(); }
-
 private:
-    std::unique_ptr<QWidget> create_window() override;
-    void on_load() override;
-    void on_window_disposed() override;
+    void find_controls(QWidget& window) override;
+    void forget_controls() override { listing_ = nullptr; }
 
-    struct controls {
-        QPlainTextEdit* Text1 = nullptr;
-        QPushButton* Command1 = nullptr;
-    };
-
-    program_context& program_;
-    controls ui_;
-    window_layout layout_;
+    QPlainTextEdit* listing_ = nullptr;
 };
 
 }  // namespace mireltest

@@ -21,6 +21,7 @@ using namespace control_option;
 using kind = control_kind;
 constexpr QRgb white = 0xffffffu;
 
+// author_name2: author; test_description: the agreement; Start_Quiz: I Agree; Command1: Exit.
 // clang-format off
 const control_entry welcome_controls[] = {
     {.name = "Image1", .kind = kind::picture, .left = 240, .top = 120, .width = 9165, .height = 3150,
@@ -67,14 +68,14 @@ std::unique_ptr<QWidget> welcome_screen::create_window() {
     else
         banner->set_picture(image_of(drawn::banner));
     ui_.test_name = control<QLineEdit>(*window, QStringLiteral("test_name"));
-    ui_.author_name2 = control<QLineEdit>(*window, QStringLiteral("author_name2"));
-    ui_.test_description = control<QPlainTextEdit>(*window, QStringLiteral("test_description"));
-    ui_.Start_Quiz = control<QPushButton>(*window, QStringLiteral("Start_Quiz"));
-    ui_.Command1 = control<QPushButton>(*window, QStringLiteral("Command1"));
-    ui_.test_description->setPlainText(agreement_text());
-    ui_.Start_Quiz->setDefault(true);
-    QObject::connect(ui_.Start_Quiz, &QPushButton::clicked, window.get(), [this] { on_Start_Quiz_clicked(); });
-    QObject::connect(ui_.Command1, &QPushButton::clicked, window.get(), [this] { on_Command1_clicked(); });
+    ui_.author_name = control<QLineEdit>(*window, QStringLiteral("author_name2"));
+    ui_.agreement = control<QPlainTextEdit>(*window, QStringLiteral("test_description"));
+    ui_.i_agree_button = control<QPushButton>(*window, QStringLiteral("Start_Quiz"));
+    ui_.exit_button = control<QPushButton>(*window, QStringLiteral("Command1"));
+    ui_.agreement->setPlainText(agreement_text());
+    ui_.i_agree_button->setDefault(true);
+    QObject::connect(ui_.i_agree_button, &QPushButton::clicked, window.get(), [this] { on_i_agree(); });
+    QObject::connect(ui_.exit_button, &QPushButton::clicked, window.get(), [this] { on_exit(); });
     return window;
 }
 
@@ -88,17 +89,17 @@ void welcome_screen::on_load() {
     ui_.test_name->setText(program_.bank.test_name);
     ui_.test_name->setCursorPosition(0);
     window().setWindowTitle(program_.bank.test_name + engine_version);
-    ui_.author_name2->setText(program_.bank.author_name);
-    ui_.author_name2->setCursorPosition(0);
+    ui_.author_name->setText(program_.bank.author_name);
+    ui_.author_name->setCursorPosition(0);
     program_.bank.compute_questions_per_quiz();
     window().unsetCursor();
     program_.centre_form(*this);
     window().show();
-    lay_out_whole_text(*ui_.test_description);
-    ui_.Start_Quiz->setFocus();
+    lay_out_whole_text(*ui_.agreement);
+    ui_.i_agree_button->setFocus();
 }
 
-void welcome_screen::on_Start_Quiz_clicked() {
+void welcome_screen::on_i_agree() {
     screen& options = program_.pick_a_quiz();
     options.hide();
     options.load();
@@ -109,7 +110,7 @@ void welcome_screen::on_Start_Quiz_clicked() {
     hide();
 }
 
-void welcome_screen::on_Command1_clicked() { program_.exit_now(); }
+void welcome_screen::on_exit() { program_.exit_now(); }
 
 void welcome_screen::on_unload() {
     program_.quest().unload();

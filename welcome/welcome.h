@@ -19,8 +19,8 @@ public:
 
     explicit welcome_screen(program_context& context);
 
-    void on_Start_Quiz_clicked();  // "I Agree"
-    void on_Command1_clicked();    // "Exit"
+    void on_i_agree();
+    void on_exit();
 
 private:
     std::unique_ptr<QWidget> create_window() override;
@@ -31,10 +31,10 @@ private:
 
     struct controls {
         QLineEdit* test_name = nullptr;
-        QLineEdit* author_name2 = nullptr;
-        QPlainTextEdit* test_description = nullptr;
-        QPushButton* Start_Quiz = nullptr;
-        QPushButton* Command1 = nullptr;
+        QLineEdit* author_name = nullptr;
+        QPlainTextEdit* agreement = nullptr;
+        QPushButton* i_agree_button = nullptr;
+        QPushButton* exit_button = nullptr;
     };
 
     program_context& program_;

@@ -219,7 +219,7 @@ void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
         if (n == 5) tick(p, correct_letters(p));
         click(p->quest(), QStringLiteral("NextButton"));  // all others wrong, the last judged included
     }
-    QCOMPARE(p->quiz.answer_outcome, 99);
+    QCOMPARE(p->quiz.answer_outcome, verdict::wrong);
     // The shuffles moved something: position 5 is not question 5, and its
     // choices stand in another order than the bank's.
     QVERIFY(p->quiz.question_order[5] != 5);

@@ -175,7 +175,7 @@ void tst_accessibility::the_time_left_changes_the_caption_but_not_the_name() {
     QStringList names, titles, descriptions;
     for (int seconds : {2, 4, 6, 8, 12}) {
         p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
-        p->quest().on_Timer1_tick();
+        p->quest().on_tick();
         names << node(window)->text(QAccessible::Name);
         titles << window.windowTitle();
         descriptions << node(window)->text(QAccessible::Description);

@@ -61,13 +61,13 @@ void tst_navigation::next_judges_stores_and_scores() {
     tick(p, correct_letters(p));
     next(p);
     QCOMPARE(p->bank.slot(1).answer_status, answer_state::right);
-    QCOMPARE(p->quiz.answer_outcome, 1);
+    QCOMPARE(p->quiz.answer_outcome, verdict::right);
     for (int k = 1; k <= 6; ++k) QCOMPARE(p->bank.slot(1).choice_marked[k], p->bank.slot(1).choice_correct[k]);
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
     QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 100%"));
     next(p);  // nothing ticked: wrong, never demanded
     QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);
-    QCOMPARE(p->quiz.answer_outcome, 99);
+    QCOMPARE(p->quiz.answer_outcome, verdict::wrong);
     QCOMPARE(p->quiz.right_answers, 1);
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 2"));
     QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 50%"));
@@ -130,7 +130,7 @@ void tst_navigation::answer_window_opens_as_the_options_say() {
     if (answer_right) tick(p, correct_letters(p));
     // While the window is open the verdict is not stored yet and the score
     // is not recounted: both come after it closes.
-    std::int16_t status_while_open = -1;
+    answer_state status_while_open = answer_state::none;  // slot 2 is in the run: never none
     QString score_while_open;
     modal_answerer answers([&](QWidget&) {
         status_while_open = p->bank.slot(2).answer_status;

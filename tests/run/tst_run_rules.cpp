@@ -196,10 +196,11 @@ void tst_run_rules::answer_text_of_a_choice_question() {
                              QStringLiteral("B.)    kept blanks") + crlf + QStringLiteral("C.)  choice 3") + crlf +
                              QStringLiteral("D.)  choice 4") + crlf + QStringLiteral("E.)  choice 5") + crlf +
                              QStringLiteral("F.)  choice 6") + crlf + crlf + r.explanation + crlf;
-    QCOMPARE(compose_answer_text(r, 1), expected);
-    QVERIFY(compose_answer_text(r, 99).startsWith(QStringLiteral("Incorrect.") + crlf +
-                                                  QStringLiteral("The correct answer(s):  A C") + crlf));
-    QVERIFY(compose_answer_text(r, 0).startsWith(QStringLiteral("Incorrect.")));  // before any judging
+    QCOMPARE(compose_answer_text(r, verdict::right), expected);
+    QVERIFY(
+        compose_answer_text(r, verdict::wrong)
+            .startsWith(QStringLiteral("Incorrect.") + crlf + QStringLiteral("The correct answer(s):  A C") + crlf));
+    QVERIFY(compose_answer_text(r, verdict::none).startsWith(QStringLiteral("Incorrect.")));  // before any judging
 }
 
 void tst_run_rules::answer_text_of_a_typed_question() {
@@ -208,7 +209,7 @@ void tst_run_rules::answer_text_of_a_typed_question() {
     const QString expected = QStringLiteral("Incorrect.") + crlf + QStringLiteral("The correct answer(s): TCP") + crlf +
                              crlf + QStringLiteral("Which protocol?") + crlf + crlf +
                              QStringLiteral("TCP acknowledges.") + crlf;
-    QCOMPARE(compose_answer_text(r, 99), expected);
+    QCOMPARE(compose_answer_text(r, verdict::wrong), expected);
 }
 
 void tst_run_rules::answer_text_of_a_five_choice_question_with_a_note() {
@@ -216,7 +217,7 @@ void tst_run_rules::answer_text_of_a_five_choice_question_with_a_note() {
     r.choice_text[6] = QString();
     r.explanation = QStringLiteral("Why.");
     r.answer_note = QStringLiteral("See also the exhibit.");
-    const QString text = compose_answer_text(r, 1);
+    const QString text = compose_answer_text(r, verdict::right);
     QVERIFY(text.contains(crlf + QStringLiteral("E.)  choice 5") + crlf + crlf + QStringLiteral("Why.")));
     QVERIFY(!text.contains(QStringLiteral("F.)")));
     QVERIFY(text.endsWith(QStringLiteral("Why.") + crlf + QStringLiteral("See also the exhibit.")));

@@ -128,7 +128,7 @@ void tst_quiz_start::start_copies_options_and_marks_the_run() {
     find<QLineEdit>(p->pick_a_quiz(), QStringLiteral("timeamount"))->setText(QStringLiteral("3.5"));
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("answer_when_right"))->setChecked(true);
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("scoregraph"))->setChecked(false);
-    p->quiz.answer_outcome = 99;
+    p->quiz.answer_outcome = verdict::wrong;
     const int reseeds = p.random().reseeds;
     start(p);
     const quiz_state& q = p->quiz;
@@ -144,7 +144,7 @@ void tst_quiz_start::start_copies_options_and_marks_the_run() {
     QCOMPARE(q.back_button_on, 1);
     QCOMPARE(q.score_graph_on, 0);
     QCOMPARE(q.right_answers, 0);
-    QCOMPARE(q.answer_outcome, 99);  // kept until the first judging
+    QCOMPARE(q.answer_outcome, verdict::wrong);  // kept until the first judging
     QCOMPARE(q.question_counter, 1);
     QCOMPARE(q.current_index, 4);
     QVERIFY(p.random().reseeds >= reseeds + 2);  // the start, then the display

@@ -1,3 +1,5 @@
+#include "base/cannot_happen.h"
+#include "kit/control_table.h"
 #include "kit/screen.h"
 #include "results/finalscore.h"
 #include "run/quest.h"
@@ -11,9 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -63,6 +67,7 @@ private slots:
     void end_of_run_keeps_results_and_unloads_the_rest();
     void centre_form_centres_on_the_display();
     void every_control_has_a_name_and_an_accessible_name();
+    void a_control_asked_for_by_a_wrong_name_or_kind_is_reported();
 };
 
 void tst_screen_model::any_use_loads_once() {
@@ -138,10 +143,9 @@ void tst_screen_model::close_box_of_any_main_window_ends_the_program() {
     QFETCH(QString, closed);
     test_program p;
     p->start();
-    p->welcome().on_Start_Quiz_clicked();
-    if (closed == QLatin1String("quest") || closed == QLatin1String("finalscore"))
-        p->pick_a_quiz().on_Command1_clicked();
-    if (closed == QLatin1String("finalscore")) p->quest().on_quitquiz_clicked();
+    p->welcome().on_i_agree();
+    if (closed == QLatin1String("quest") || closed == QLatin1String("finalscore")) p->pick_a_quiz().on_start_quiz();
+    if (closed == QLatin1String("finalscore")) p->quest().on_quit_test();
     screen* target = closed == QLatin1String("Welcome")       ? static_cast<screen*>(&p->welcome())
                      : closed == QLatin1String("pick_a_quiz") ? static_cast<screen*>(&p->pick_a_quiz())
                      : closed == QLatin1String("quest")       ? static_cast<screen*>(&p->quest())
@@ -173,8 +177,8 @@ void tst_screen_model::exit_ends_the_program_with_a_hidden_screen_loaded() {
 void tst_screen_model::end_of_run_keeps_results_and_unloads_the_rest() {
     test_program p;
     p->start();
-    p->welcome().on_Start_Quiz_clicked();
-    p->pick_a_quiz().on_Command1_clicked();
+    p->welcome().on_i_agree();
+    p->pick_a_quiz().on_start_quiz();
     QTest::mouseClick(find<QPushButton>(p->quest(), QStringLiteral("quitquiz")), Qt::LeftButton);
     QVERIFY(p->finalscore().is_loaded());
     QVERIFY(p->finalscore().window().isVisible());
@@ -217,6 +221,32 @@ void tst_screen_model::every_control_has_a_name_and_an_accessible_name() {
             QVERIFY2(!heard_name(const_cast<QWidget*>(control)).isEmpty(), qPrintable(control->objectName()));
         }
     }
+}
+
+// A screen asks for the controls of its table by name. A misspelt name, or a
+// control of another kind, is a fault of the program that names the control,
+// never a null pointer used later.
+void tst_screen_model::a_control_asked_for_by_a_wrong_name_or_kind_is_reported() {
+    // Here a fault throws, so the test sees it and goes on.
+    const fault_reaction before = set_fault_reaction([](const char* what) { throw std::runtime_error(what); });
+    const auto restore = qScopeGuard([before] { set_fault_reaction(before); });
+    const control_entry table[] = {{.name = "NextButton", .kind = control_kind::button, .text = "&NEXT ->"}};
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Probe"));
+    build_controls(window, table);
+    QCOMPARE(control<QPushButton>(window, QStringLiteral("NextButton"))->text(), QStringLiteral("&NEXT ->"));
+    const auto reported = [](const std::function<void()>& look_up) {
+        try {
+            look_up();
+        } catch (const std::runtime_error& fault) {
+            return QString::fromUtf8(fault.what());
+        }
+        return QString();
+    };
+    QCOMPARE(reported([&] { control<QPushButton>(window, QStringLiteral("NextButon")); }),
+             QStringLiteral(R"(in the window "Probe": no control "NextButon" (a QPushButton))"));
+    QCOMPARE(reported([&] { control<QLabel>(window, QStringLiteral("NextButton")); }),
+             QStringLiteral(R"(in the window "Probe": the control "NextButton" is a QPushButton, not a QLabel)"));
 }
 
 MIRELTEST_TEST_MAIN(tst_screen_model)

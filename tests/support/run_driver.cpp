@@ -45,7 +45,7 @@ void click(screen& s, const QString& name) {
 
 void tick_at(test_program& p, int seconds) {
     p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
-    p->quest().on_Timer1_tick();
+    p->quest().on_tick();
     test_program::return_to_event_loop();
 }
 
