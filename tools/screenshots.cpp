@@ -211,6 +211,9 @@ int main(int argc, char** argv) {
         p->quest().on_tick();
         ok &= save_with_caption(p->quest(), folder, QStringLiteral("question-timed"));
         p->close_all_screens();
+        // The closed windows go before their program does: a window's timer
+        // must not tick into a screen already gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     {
@@ -222,6 +225,7 @@ int main(int argc, char** argv) {
         p->pick_a_quiz().on_simulator_mode();
         ok &= save(p->pick_a_quiz(), folder, QStringLiteral("options-simulator"));
         p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
         auto p = new_program(settings);
@@ -229,6 +233,7 @@ int main(int argc, char** argv) {
         p->pick_a_quiz().on_start_quiz();
         ok &= save(p->quest(), folder, QStringLiteral("question-five-choices"));
         p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
         auto p = new_program(settings);
@@ -236,6 +241,7 @@ int main(int argc, char** argv) {
         p->pick_a_quiz().on_start_quiz();
         ok &= save(p->quest(), folder, QStringLiteral("question-six-choices"));
         p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
         auto p = new_program(settings);
@@ -252,6 +258,7 @@ int main(int argc, char** argv) {
         p->pick_a_quiz().on_start_quiz();
         ok &= save(p->quest(), folder, QStringLiteral("question-typed-answer"));
         p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
         // A run in progress: seven questions judged, five of them right, and
@@ -271,6 +278,7 @@ int main(int argc, char** argv) {
         p->finalscore().window().findChild<QRadioButton*>(QStringLiteral("whichq(0)"))->click();
         ok &= save(p->finalscore(), folder, QStringLiteral("results"));
         p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
         // Question 1 names an exhibit and a diagram, read from the current
@@ -294,6 +302,7 @@ int main(int argc, char** argv) {
         p->quest().on_diagram(1);
         ok &= save(p->diagram(), folder, QStringLiteral("diagram"));
         p->close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(previous_folder);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
