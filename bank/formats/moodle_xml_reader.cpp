@@ -155,7 +155,7 @@ QXmlStreamReader::TokenType moodle_reader::next() {
         // text would be left out without a word.
         fault(start_, QStringLiteral("the entity reference %1 names an entity declared outside the file, which is "
                                      "not read; Moodle writes characters as they are or as &#...; references")
-                          .arg(quoted_value(u'&' + xml_.name().toString() + u';')));
+                          .arg(quoted_value(QString(u'&' + xml_.name().toString() + u';'))));
     }
     return last_;
 }

@@ -34,7 +34,7 @@ QByteArray first_question_with(const char* key, const QJsonValue& value) {
 }
 
 QJsonObject choice(const char* text, const QJsonValue& correct) {
-    QJsonObject c{{"text", text}};
+    QJsonObject c{{QStringLiteral("text"), QString::fromUtf8(text)}};
     if (!correct.isUndefined()) c.insert(QStringLiteral("correct"), correct);
     return c;
 }
@@ -48,7 +48,7 @@ QJsonArray choices(int count) {
 // A typed-answer first question with the accepted answers given.
 QByteArray typed_answer_with(const QJsonArray& answers) {
     QJsonObject bank = sample_bank(4);
-    set_question_field(bank, 0, "question_type", "fill_in");
+    set_question_field(bank, 0, "question_type", QStringLiteral("fill_in"));
     set_question_field(bank, 0, "choices", answers);
     return json_of(bank);
 }
@@ -94,7 +94,7 @@ void tst_bank_checker::first_fault_is_named_data() {
         bank.remove(QStringLiteral("author_name"));
         QTest::addRow("no author") << true << json_of(bank) << "bank.json: test_name and author_name must be given";
         bank = sample_bank(4);
-        bank.insert(QStringLiteral("test_name"), "Sample\nBank");
+        bank.insert(QStringLiteral("test_name"), QStringLiteral("Sample\nBank"));
         QTest::addRow("test name on two lines")
             << true << json_of(bank) << "bank.json: \"test_name\" must be one line of text";
     }
@@ -125,15 +125,18 @@ void tst_bank_checker::first_fault_is_named_data() {
     }
 
     // One question's fields.
-    QTest::addRow("question not a list") << true << first_question_with("question", "Which layer?")
+    QTest::addRow("question not a list") << true << first_question_with("question", QStringLiteral("Which layer?"))
                                          << "bank.json:1: slot 1: \"question\" must be a non-empty list of lines";
-    QTest::addRow("empty question line") << true << first_question_with("question", QJsonArray{"Which layer?", " "})
+    QTest::addRow("empty question line") << true
+                                         << first_question_with("question", QJsonArray{QStringLiteral("Which layer?"),
+                                                                                       QStringLiteral(" ")})
                                          << "bank.json:1: slot 1: question line 2 is empty";
-    QTest::addRow("line break inside a line") << true << first_question_with("explanation", QJsonArray{"One.\r\nTwo."})
-                                              << "bank.json:1: slot 1: explanation line 1 holds a line break";
+    QTest::addRow("line break inside a line")
+        << true << first_question_with("explanation", QJsonArray{QStringLiteral("One.\r\nTwo.")})
+        << "bank.json:1: slot 1: explanation line 1 holds a line break";
     QTest::addRow("kind not a text") << true << first_question_with("question_type", 1)
                                      << "bank.json:1: slot 1: \"question_type\" must be a text";
-    QTest::addRow("two diagram files") << true << first_question_with("diagram_files", QJsonArray{"", ""})
+    QTest::addRow("two diagram files") << true << first_question_with("diagram_files", QJsonArray{QString(), QString()})
                                        << "bank.json:1: slot 1: \"diagram_files\" must be a list of three texts";
     QTest::addRow("million-character clue")
         << true << first_question_with("clue", QString(1000000, u'x'))
@@ -147,21 +150,25 @@ void tst_bank_checker::first_fault_is_named_data() {
             << true << json_of(bank) << "bank.json: \"test_name\" holds a NUL character";
     }
     QTest::addRow("a diagram by an absolute name")
-        << true << first_question_with("diagram_files", QJsonArray{"/proc/self/environ", "", ""})
+        << true
+        << first_question_with("diagram_files", QJsonArray{QStringLiteral("/proc/self/environ"), QString(), QString()})
         << "bank.json:1: slot 1: diagram_files 1 \"/proc/self/environ\" is an absolute name; a bank may name only "
            "files "
            "in its own folder and below it";
     QTest::addRow("an exhibit up and out")
-        << true << first_question_with("exhibit_files", QJsonArray{"", "../keys.txt", ""})
+        << true << first_question_with("exhibit_files", QJsonArray{QString(), QStringLiteral("../keys.txt"), QString()})
         << "bank.json:1: slot 1: exhibit_files 2 \"../keys.txt\" leads out through "
            "\"..\"; a bank may name only files in its own folder and below it";
     QTest::addRow("an exhibit down, then up and out")
-        << true << first_question_with("exhibit_files", QJsonArray{"", "", "exhibits/../../keys.txt"})
+        << true
+        << first_question_with("exhibit_files",
+                               QJsonArray{QString(), QString(), QStringLiteral("exhibits/../../keys.txt")})
         << "bank.json:1: slot 1: exhibit_files 3 \"exhibits/../../keys.txt\" leads out through \"..\"; a bank may "
            "name only files in its own folder and below it";
     QTest::addRow("million-character choice")
         << true
-        << first_question_with("choices", QJsonArray{QJsonObject{{"text", QString(1000000, u'x')}, {"correct", true}}})
+        << first_question_with("choices", QJsonArray{QJsonObject{{QStringLiteral("text"), QString(1000000, u'x')},
+                                                                 {QStringLiteral("correct"), true}}})
         << "bank.json:1: slot 1: choice 1 is 1000000 characters long; a text may have at most 5000";
 
     // Choices.
@@ -184,7 +191,7 @@ void tst_bank_checker::first_fault_is_named_data() {
         << true << typed_answer_with(QJsonArray{})
         << "bank.json:1: slot 1: has 0 accepted answers; a typed-answer question needs one to six";
     QTest::addRow("typed answer with a flag of another kind")
-        << true << typed_answer_with(QJsonArray{choice("22", "yes")})
+        << true << typed_answer_with(QJsonArray{choice("22", QStringLiteral("yes"))})
         << "bank.json:1: slot 1: choice 1: \"correct\" must be true or false";
 
     // The compiled bank keeps its own rules.
@@ -221,10 +228,11 @@ void tst_bank_checker::a_good_bank_gives_its_records() {
     set_question_field(bank, 0, "slot", 3);
     set_question_field(bank, 2, "slot", 1);
     set_question_field(bank, 1, "choices", QJsonArray{choice("True", false), choice("False", true)});
-    set_question_field(bank, 4, "question_type", "fill_in");
+    set_question_field(bank, 4, "question_type", QStringLiteral("fill_in"));
     set_question_field(bank, 4, "choices",
                        QJsonArray{choice("22", QJsonValue::Undefined), choice("TCP 22", QJsonValue::Undefined)});
-    set_question_field(bank, 4, "explanation", QJsonArray{"SSH listens on", "TCP port 22."});
+    set_question_field(bank, 4, "explanation",
+                       QJsonArray{QStringLiteral("SSH listens on"), QStringLiteral("TCP port 22.")});
     const bank_model data = read_json_bank(json_of(bank));
     QCOMPARE(check_bank(data, bank_rules::own_file_rules(), QStringLiteral("bank.json")), QStringList());
     QCOMPARE(data.test_name, QStringLiteral("Sample Bank 1.0"));
@@ -299,7 +307,7 @@ void tst_bank_checker::named_files_lie_in_the_bank_folder() {
     QVERIFY(QFile::link(elsewhere.path(), bank.filePath(QStringLiteral("shared"))));
     QVERIFY(QFile::link(QStringLiteral("/proc/self/environ"), bank.filePath(QStringLiteral("environ.txt"))));
     QJsonObject content = sample_bank(4);
-    set_question_field(content, 0, "exhibit_files", QJsonArray{name, "", ""});
+    set_question_field(content, 0, "exhibit_files", QJsonArray{name, QString(), QString()});
     const QString path = bank.filePath(QStringLiteral("bank.json"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -172,7 +172,8 @@ void tst_bank_formats::aiken_questions_are_read() {
     QCOMPARE(bank.questions.size(), std::size_t{4});
     // The byte order mark is not text; CR LF ends a line; "A)" is "A.".
     const bank_question& first = bank.questions[0];
-    QCOMPARE(first.question, QStringList{"Which protocol answers \"who has 192.0.2.7?\" on an IPv4 LAN?"});
+    QCOMPARE(first.question,
+             QStringList{QStringLiteral("Which protocol answers \"who has 192.0.2.7?\" on an IPv4 LAN?")});
     QCOMPARE(first.choices.size(), std::size_t{4});
     QCOMPARE(first.choices[1], (bank_choice{QStringLiteral("ARP"), true}));
     QCOMPARE(first.choices[0].correct, std::optional<bool>(false));
@@ -228,20 +229,24 @@ void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("correct");
     QTest::addColumn<QStringList>("said");
-    QTest::addRow("two") << QStringList{"Which are", "routing protocols?"} << 2
-                         << QStringList{"Which are", "routing protocols? Choose two."};
-    QTest::addRow("already said in words") << QStringList{"Which are routing protocols? (Choose three)"} << 3
-                                           << QStringList{"Which are routing protocols? (Choose three)"};
-    QTest::addRow("already said in figures") << QStringList{"Which are routing protocols? CHOOSE 2."} << 2
-                                             << QStringList{"Which are routing protocols? CHOOSE 2."};
-    QTest::addRow("another number said") << QStringList{"Choose two of these, or more."} << 3
-                                         << QStringList{"Choose two of these, or more. Choose three."};
-    QTest::addRow("one") << QStringList{"Which is a routing protocol?"} << 1
-                         << QStringList{"Which is a routing protocol? Choose one."};
-    QTest::addRow("asked as which two") << QStringList{"Which two of these protocols run over UDP?"} << 2
-                                        << QStringList{"Which two of these protocols run over UDP?"};
+    QTest::addRow("two") << QStringList{QStringLiteral("Which are"), QStringLiteral("routing protocols?")} << 2
+                         << QStringList{QStringLiteral("Which are"), QStringLiteral("routing protocols? Choose two.")};
+    QTest::addRow("already said in words")
+        << QStringList{QStringLiteral("Which are routing protocols? (Choose three)")} << 3
+        << QStringList{QStringLiteral("Which are routing protocols? (Choose three)")};
+    QTest::addRow("already said in figures")
+        << QStringList{QStringLiteral("Which are routing protocols? CHOOSE 2.")} << 2
+        << QStringList{QStringLiteral("Which are routing protocols? CHOOSE 2.")};
+    QTest::addRow("another number said") << QStringList{QStringLiteral("Choose two of these, or more.")} << 3
+                                         << QStringList{QStringLiteral("Choose two of these, or more. Choose three.")};
+    QTest::addRow("one") << QStringList{QStringLiteral("Which is a routing protocol?")} << 1
+                         << QStringList{QStringLiteral("Which is a routing protocol? Choose one.")};
+    QTest::addRow("asked as which two") << QStringList{QStringLiteral("Which two of these protocols run over UDP?")}
+                                        << 2
+                                        << QStringList{QStringLiteral("Which two of these protocols run over UDP?")};
     QTest::addRow("which two, but three are right")
-        << QStringList{"Which two run over UDP?"} << 3 << QStringList{"Which two run over UDP? Choose three."};
+        << QStringList{QStringLiteral("Which two run over UDP?")} << 3
+        << QStringList{QStringLiteral("Which two run over UDP? Choose three.")};
 }
 
 void tst_bank_formats::a_multiple_answer_question_says_how_many_to_choose() {
@@ -329,8 +334,10 @@ void tst_bank_formats::kinds_that_cannot_be_asked_refuse_the_file_or_are_counted
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("left_out");  // "kind line"
     QTest::addColumn<int>("kept");
-    QTest::addRow("GIFT") << "gift/platform_export.gift" << QStringList{"numeric 44", "essay 50"} << 5;
-    QTest::addRow("Moodle XML") << "moodle/platform_export.xml" << QStringList{"numeric 170", "essay 198"} << 4;
+    QTest::addRow("GIFT") << "gift/platform_export.gift"
+                          << QStringList{QStringLiteral("numeric 44"), QStringLiteral("essay 50")} << 5;
+    QTest::addRow("Moodle XML") << "moodle/platform_export.xml"
+                                << QStringList{QStringLiteral("numeric 170"), QStringLiteral("essay 198")} << 4;
 }
 
 // An export from a learning platform as it is: refused, every question of a
@@ -391,7 +398,7 @@ void tst_bank_formats::a_file_reads_as_its_platform_reads_it_data() {
     const QByteArray three_more_aiken =
         "\nQ2?\nA. a\nB. b\nANSWER: A\n\nQ3?\nA. a\nB. b\nANSWER: A\n"
         "\nQ4?\nA. a\nB. b\nANSWER: A\n";
-    const auto moodle = [](const QByteArray& question) {
+    const auto moodle = [](const QByteArray& question) -> QByteArray {
         QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + question;
         for (int k = 0; k < 3; ++k)
             xml +=
@@ -403,68 +410,75 @@ void tst_bank_formats::a_file_reads_as_its_platform_reads_it_data() {
     QTest::addRow("GIFT weights and no = answer: several right, one of them")
         << "a.gift"
         << "Which is yellow? {~%100%yellow ~%-50%red ~%-50%blue}" + three_more_gift
-        << QStringList{"1 multi_answer", "  Which is yellow? Choose one.", "  = yellow", "  ~ red", "  ~ blue"};
+        << QStringList{QStringLiteral("1 multi_answer"), QStringLiteral("  Which is yellow? Choose one."),
+                       QStringLiteral("  = yellow"), QStringLiteral("  ~ red"), QStringLiteral("  ~ blue")};
     QTest::addRow("GIFT {true} in lower case: a typed answer")
         << "a.gift"
-        << "Is TCP reliable? {true}" + three_more_gift << QStringList{"1 fill_in", "  Is TCP reliable?", "  > true"};
+        << "Is TCP reliable? {true}" + three_more_gift
+        << QStringList{QStringLiteral("1 fill_in"), QStringLiteral("  Is TCP reliable?"), QStringLiteral("  > true")};
     QTest::addRow("GIFT: which two, asked already")
         << "a.gift"
         << "Which two run over UDP? {~%50%DNS ~%50%TFTP ~%-100%SSH}" + three_more_gift
-        << QStringList{"1 multi_answer", "  Which two run over UDP?", "  = DNS", "  = TFTP", "  ~ SSH"};
+        << QStringList{QStringLiteral("1 multi_answer"), QStringLiteral("  Which two run over UDP?"),
+                       QStringLiteral("  = DNS"), QStringLiteral("  = TFTP"), QStringLiteral("  ~ SSH")};
     QTest::addRow("GIFT [html] choice of markup alone")
         << "a.gift"
         << "[html]Which? {=<b>yes</b> ~<link rel=\"x\" href=\"y\">}" + three_more_gift
-        << QStringList{"FILE:1:28: choice 2 is markup that leaves no text to show"};
+        << QStringList{QStringLiteral("FILE:1:28: choice 2 is markup that leaves no text to show")};
     QTest::addRow("Aiken: a question of one choice")
         << "a.txt"
         << "Only one?\nA) Only answer\nANSWER: A\n" + three_more_aiken
-        << QStringList{"FILE:1: slot 1: has 1 choice; a question needs two to six"};
+        << QStringList{QStringLiteral("FILE:1: slot 1: has 1 choice; a question needs two to six")};
     QTest::addRow("Aiken: no blank after the letter")
         << "a.txt"
         << "Which is right?\nA)Correct\nB)Wrong\nANSWER: A\n" + three_more_aiken
-        << QStringList{"1 single_answer", "  Which is right?", "  = Correct", "  ~ Wrong"};
+        << QStringList{QStringLiteral("1 single_answer"), QStringLiteral("  Which is right?"),
+                       QStringLiteral("  = Correct"), QStringLiteral("  ~ Wrong")};
     QTest::addRow("Aiken with CR alone ending its lines")
         << "a.txt" << QByteArray("Which?\rA. a\rB. b\rANSWER: B\r" + three_more_aiken).replace('\n', '\r')
-        << QStringList{"1 single_answer", "  Which?", "  ~ a", "  = b"};
+        << QStringList{QStringLiteral("1 single_answer"), QStringLiteral("  Which?"), QStringLiteral("  ~ a"),
+                       QStringLiteral("  = b")};
     QTest::addRow("Moodle: an attachment that is no picture")
         << "a.xml"
         << moodle(
                "<question type=\"truefalse\"><questiontext><text>Q1</text><file name=\"hum.mp3\" "
                "encoding=\"base64\">SUQzBA==</file></questiontext><answer fraction=\"100\"><text>true</text>"
                "</answer></question>")
-        << QStringList{"FILE:3:57: the file \"hum.mp3\" is no picture and is left out", "1 single_answer", "  Q1",
-                       "  = True", "  ~ False"};
+        << QStringList{QStringLiteral("FILE:3:57: the file \"hum.mp3\" is no picture and is left out"),
+                       QStringLiteral("1 single_answer"), QStringLiteral("  Q1"), QStringLiteral("  = True"),
+                       QStringLiteral("  ~ False")};
     QTest::addRow("Moodle: a picture in feedback")
         << "a.xml"
         << moodle(
                "<question type=\"truefalse\"><questiontext><text>Q1</text></questiontext><answer fraction=\"100\">"
                "<text>true</text><feedback><text>Yes</text><file name=\"a.gif\">R0lGOA==</file></feedback>"
                "</answer></question>")
-        << QStringList{
-               "FILE:3:138: the file \"a.gif\" of an answer or feedback is left out; only a question's own "
-               "text shows pictures",
-               "1 single_answer",
-               "  Q1",
-               "  = True",
-               "  ~ False",
-               "  ! True: Yes"};
+        << QStringList{QStringLiteral(
+                           "FILE:3:138: the file \"a.gif\" of an answer or feedback is left out; only a question's own "
+                           "text shows pictures"),
+                       QStringLiteral("1 single_answer"),
+                       QStringLiteral("  Q1"),
+                       QStringLiteral("  = True"),
+                       QStringLiteral("  ~ False"),
+                       QStringLiteral("  ! True: Yes")};
     QTest::addRow("Moodle: a byte that is not UTF-8, named where it is")
         << "a.xml" << moodle("<question type=\"truefalse\"><questiontext><text>Q\xff</text></questiontext></question>")
-        << QStringList{"FILE:3:49: is not UTF-8 text"};
+        << QStringList{QStringLiteral("FILE:3:49: is not UTF-8 text")};
     QTest::addRow("Moodle: malformed XML is one fault")
         << "a.xml" << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"truefalse\">\n</quiz>\n")
-        << QStringList{"FILE:4:7: the XML is not well-formed: Opening and ending tag mismatch."};
+        << QStringList{QStringLiteral("FILE:4:7: the XML is not well-formed: Opening and ending tag mismatch.")};
     QTest::addRow("a type from the file, quoted short and on one line")
         << "a.xml"
         << moodle("<question type=\"x&#10;a.xml: Moodle XML, 300 questions: all sound" + QByteArray(100, 'y') + "\"/>")
-        << QStringList{
-               "FILE:3: a question of the kind \"x\\na.xml: Moodle XML, 300 questions: all \u2026\", which "
-               "this program cannot ask (--skip-unsupported leaves such questions out)",
-               "FILE: holds 3 questions; a bank holds 4 to 300 questions"};
+        << QStringList{QStringLiteral(
+                           "FILE:3: a question of the kind \"x\\na.xml: Moodle XML, 300 questions: all \u2026\", which "
+                           "this program cannot ask (--skip-unsupported leaves such questions out)"),
+                       QStringLiteral("FILE: holds 3 questions; a bank holds 4 to 300 questions")};
     QTest::addRow("a file's name on two lines names the test on one")
         << "two\nlines.gift"
         << "Which? {=a ~b}" + three_more_gift
-        << QStringList{"name two lines", "1 single_answer", "  Which?", "  = a", "  ~ b"};
+        << QStringList{QStringLiteral("name two lines"), QStringLiteral("1 single_answer"), QStringLiteral("  Which?"),
+                       QStringLiteral("  = a"), QStringLiteral("  ~ b")};
 }
 
 // Each row a small file as a learning platform exports it, read as that
@@ -494,13 +508,17 @@ void tst_bank_formats::a_file_reads_as_its_platform_reads_it() {
 void tst_bank_formats::a_bank_is_summed_up_data() {
     QTest::addColumn<QStringList>("kinds");  // one letter a question: o(ne), m(ultiple), t(rue/false), y(typed)
     QTest::addColumn<QString>("summary");
-    QTest::addRow("four of one kind") << QStringList{"o", "o", "o", "o"}
+    QTest::addRow("four of one kind") << QStringList{QStringLiteral("o"), QStringLiteral("o"), QStringLiteral("o"),
+                                                     QStringLiteral("o")}
                                       << "4 questions: 4 one-answer; four quizzes of 1 question";
     QTest::addRow("every kind, one left over")
-        << QStringList{"o", "m", "t", "y", "o"}
+        << QStringList{QStringLiteral("o"), QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("y"),
+                       QStringLiteral("o")}
         << "5 questions: 2 one-answer, 1 multiple-answer, 1 true/false, 1 typed-answer; four quizzes of 1 question "
            "(the last question is never asked)";
-    QTest::addRow("three left over") << QStringList{"o", "o", "o", "o", "o", "o", "o"}
+    QTest::addRow("three left over") << QStringList{QStringLiteral("o"), QStringLiteral("o"), QStringLiteral("o"),
+                                                    QStringLiteral("o"), QStringLiteral("o"), QStringLiteral("o"),
+                                                    QStringLiteral("o")}
                                      << "7 questions: 7 one-answer; four quizzes of 1 question (the last 3 questions "
                                         "are never asked)";
 }

@@ -282,41 +282,43 @@ void tst_gift_reader::fault_is_placed_data() {
     QTest::addColumn<QStringList>("faults");  // "line:column what"
 
     QTest::newRow("not UTF-8") << QByteArray("Which cable \xff joins two switches? {=crossover ~rollover}")
-                               << QStringList{"1:13 is not UTF-8 text"};
+                               << QStringList{QStringLiteral("1:13 is not UTF-8 text")};
     QTest::newRow("block never closed, on a later line")
         << QByteArray("\n// a comment\nWhich of these\nis right?\n  {=a ~b\n\nNext {T}")
-        << QStringList{"5:3 an answer block that is never closed with }"};
+        << QStringList{QStringLiteral("5:3 an answer block that is never closed with }")};
     QTest::newRow("a { inside a block") << QByteArray("Pick {=a {b} ~c}")
-                                        << QStringList{
-                                               "1:10 a { inside an answer block (a { of the text is written \\{)"};
+                                        << QStringList{QStringLiteral(
+                                               "1:10 a { inside an answer block (a { of the text is written \\{)")};
     QTest::newRow("HTML past a limit of a text")
         << "\nWhich? [html]" + QByteArray("<img>").repeated(most_html_pictures + 1) + " {T}\n\nNext {T}"
-        << QStringList{"2:1 HTML of more than 20 pictures is not read"};
+        << QStringList{QStringLiteral("2:1 HTML of more than 20 pictures is not read")};
     QTest::newRow("markup in a question not written [html] is no HTML")
         << "Which? " + QByteArray("<img>").repeated(most_html_pictures + 1) + " {T}" << QStringList{};
     QTest::newRow("a second block") << QByteArray("Choose {=a ~b} and {=c ~d}")
-                                    << QStringList{"1:20 a second answer block: a question has one"};
+                                    << QStringList{QStringLiteral("1:20 a second answer block: a question has one")};
     QTest::newRow("title never closed") << QByteArray("::Subnet mask {=255.255.255.0}")
-                                        << QStringList{"1:1 a title begun with :: is never closed with ::"};
+                                        << QStringList{
+                                               QStringLiteral("1:1 a title begun with :: is never closed with ::")};
     QTest::newRow("unmarked answer") << QByteArray("Is it? {maybe ~no}")
-                                     << QStringList{"1:9 an answer marked neither = (right) nor ~ (wrong)"};
+                                     << QStringList{
+                                            QStringLiteral("1:9 an answer marked neither = (right) nor ~ (wrong)")};
     QTest::newRow("weight without its closing %")
         << QByteArray("Which? {~%50 half ~b =c}")
-        << QStringList{
+        << QStringList{QStringLiteral(
                "1:10 unknown weight \"%50 half\": a weight is a percentage from -100 to 100 between two %, as "
-               "in ~%50%"};
+               "in ~%50%")};
     QTest::newRow("weight in another notation")
         << QByteArray("Which? {~%1e2%a =b}")
-        << QStringList{
+        << QStringList{QStringLiteral(
                "1:10 unknown weight \"%1e2%\": a weight is a percentage from -100 to 100 between two %, as "
-               "in ~%50%"};
+               "in ~%50%")};
     // Escaped braces are text, so only the bad ones count.
     QTest::newRow("every fault, in order")
         << QByteArray("\\{ fine \\} } {=a\n\n} {T}\n\n{=x ~y")
-        << QStringList{"1:12 a } that closes no answer block (a } of the text is written \\})",
-                       "1:14 an answer block that is never closed with }",
-                       "3:1 a } that closes no answer block (a } of the text is written \\})",
-                       "5:1 an answer block that is never closed with }"};
+        << QStringList{QStringLiteral("1:12 a } that closes no answer block (a } of the text is written \\})"),
+                       QStringLiteral("1:14 an answer block that is never closed with }"),
+                       QStringLiteral("3:1 a } that closes no answer block (a } of the text is written \\})"),
+                       QStringLiteral("5:1 an answer block that is never closed with }")};
 }
 
 void tst_gift_reader::fault_is_placed() {
@@ -339,7 +341,7 @@ void tst_gift_reader::reading_stops_one_question_past_the_largest_bank() {
 
 void tst_gift_reader::an_overlong_question_is_a_fault_and_the_next_is_read() {
     const QByteArray words = QByteArray("padding ").repeated(10 * longest_bank_text / 8 + 1);
-    const bank_model draft = read_gift("Short? {T}\n\n" + words + "{T}\n\nShort again? {F}\n");
+    const bank_model draft = read_gift(QByteArray("Short? {T}\n\n" + words + "{T}\n\nShort again? {F}\n"));
     QCOMPARE(draft.questions.size(), std::size_t{2});
     QCOMPARE(draft.questions.back().place.line, 5);
     QCOMPARE(draft.faults.size(), std::size_t{1});
@@ -365,12 +367,14 @@ void tst_gift_reader::html_text_leaves_linked_style_sheets_unread() {
     const QByteArray link = "<head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + url + "\"></head>";
     const QByteArray import = "<style>@import url(" + url + ");</style>";
     for (const QByteArray& linked : {link, import}) {
-        const bank_model draft = read_gift("[html]" + linked +
-                                           "<p>Which are link-state protocols?</p><ul><li>OSPF</li><li>IS-IS</li></ul>"
-                                           "{=both ~neither}\n");
+        const bank_model draft =
+            read_gift(QByteArray("[html]" + linked +
+                                 "<p>Which are link-state protocols?</p><ul><li>OSPF</li><li>IS-IS</li></ul>"
+                                 "{=both ~neither}\n"));
         QCOMPARE(draft.questions.size(), std::size_t{1});
         QCOMPARE(draft.questions[0].question,
-                 (QStringList{"Which are link-state protocols?", "\u2022 OSPF", "\u2022 IS-IS"}));
+                 (QStringList{QStringLiteral("Which are link-state protocols?"), QStringLiteral("\u2022 OSPF"),
+                              QStringLiteral("\u2022 IS-IS")}));
     }
 }
 
@@ -390,7 +394,7 @@ void tst_gift_reader::html_past_the_files_limit_ends_the_reading() {
     QFETCH(QByteArray, last);
     QFETCH(bool, passes);
     const int fitting = most_html_parts_in_a_file / tags_question_parts;
-    const bank_model draft = read_gift(tags_question().repeated(fitting) + last + "After? {T}\n");
+    const bank_model draft = read_gift(QByteArray(tags_question().repeated(fitting) + last + "After? {T}\n"));
     if (!passes) {
         QVERIFY(draft.faults.empty());
         QCOMPARE(draft.questions.size(), static_cast<std::size_t>(fitting + 2));

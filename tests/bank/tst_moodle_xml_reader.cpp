@@ -80,60 +80,82 @@ private slots:
         const QString typed = QStringLiteral("fill_in");
         const QString mc = QStringLiteral("multichoice.xml");
         QTest::newRow("one answer: the full-marks one is right, a part-marks one is not")
-            << mc << 0 << single << QStringList{"At which OSI layer does an ordinary switch forward frames?"}
-            << QStringList{"Physical", "*Data link", "Network", "Transport"}
-            << QStringList{"A switch forwards by destination MAC address, a data link layer address.",
-                           "Physical: That is where a hub repeats bits.", "Data link: Yes: frames and MAC addresses."};
+            << mc << 0 << single
+            << QStringList{QStringLiteral("At which OSI layer does an ordinary switch forward frames?")}
+            << QStringList{QStringLiteral("Physical"), QStringLiteral("*Data link"), QStringLiteral("Network"),
+                           QStringLiteral("Transport")}
+            << QStringList{QStringLiteral("A switch forwards by destination MAC address, a data link layer address."),
+                           QStringLiteral("Physical: That is where a hub repeats bits."),
+                           QStringLiteral("Data link: Yes: frames and MAC addresses.")};
         QTest::newRow("several answers: each earning marks is right")
-            << mc << 1 << multi << QStringList{"Which two of these ranges are private IPv4 addresses?"}
-            << QStringList{"*10.0.0.0/8", "*172.16.0.0/12", "8.8.8.0/24", "100.64.0.0/10"} << QStringList{};
+            << mc << 1 << multi << QStringList{QStringLiteral("Which two of these ranges are private IPv4 addresses?")}
+            << QStringList{QStringLiteral("*10.0.0.0/8"), QStringLiteral("*172.16.0.0/12"),
+                           QStringLiteral("8.8.8.0/24"), QStringLiteral("100.64.0.0/10")}
+            << QStringList{};
         QTest::newRow("several answers with one earning marks")
-            << mc << 2 << multi << QStringList{"Which protocol hands out IPv4 addresses to hosts? Choose one."}
-            << QStringList{"*DHCP", "DNS"} << QStringList{};
+            << mc << 2 << multi
+            << QStringList{QStringLiteral("Which protocol hands out IPv4 addresses to hosts? Choose one.")}
+            << QStringList{QStringLiteral("*DHCP"), QStringLiteral("DNS")} << QStringList{};
         QTest::newRow("no <single>: one answer; seven answers stay seven")
-            << mc << 3 << single << QStringList{"Which of these is a link-state routing protocol?"}
-            << QStringList{"RIP", "*OSPF", "BGP", "EIGRP", "HSRP", "VRRP", "STP"} << QStringList{};
+            << mc << 3 << single << QStringList{QStringLiteral("Which of these is a link-state routing protocol?")}
+            << QStringList{QStringLiteral("RIP"),   QStringLiteral("*OSPF"), QStringLiteral("BGP"),
+                           QStringLiteral("EIGRP"), QStringLiteral("HSRP"),  QStringLiteral("VRRP"),
+                           QStringLiteral("STP")}
+            << QStringList{};
 
         const QString tf = QStringLiteral("truefalse.xml");
         QTest::newRow("true/false, false right, feedback kept")
-            << tf << 0 << single << QStringList{"A router forwards broadcasts to its other interfaces by default."}
-            << QStringList{"True", "*False"}
-            << QStringList{"Routers bound broadcast domains.", "True: No: a broadcast stops at the router.",
-                           "False: Right."};
-        QTest::newRow("true/false, true right") << tf << 1 << single << QStringList{"An IPv6 address is 128 bits long."}
-                                                << QStringList{"*True", "False"} << QStringList{};
+            << tf << 0 << single
+            << QStringList{QStringLiteral("A router forwards broadcasts to its other interfaces by default.")}
+            << QStringList{QStringLiteral("True"), QStringLiteral("*False")}
+            << QStringList{QStringLiteral("Routers bound broadcast domains."),
+                           QStringLiteral("True: No: a broadcast stops at the router."),
+                           QStringLiteral("False: Right.")};
+        QTest::newRow("true/false, true right")
+            << tf << 1 << single << QStringList{QStringLiteral("An IPv6 address is 128 bits long.")}
+            << QStringList{QStringLiteral("*True"), QStringLiteral("False")} << QStringList{};
 
         QTest::newRow("short answer: only the full-marks answers are accepted")
             << QStringLiteral("shortanswer.xml") << 0 << typed
-            << QStringList{"Which TCP port does SSH listen on by default?"} << QStringList{"*22", "*TCP 22"}
-            << QStringList{"SSH listens on port 22; Telnet, its unencrypted forerunner, on 23.", "22: Right."};
+            << QStringList{QStringLiteral("Which TCP port does SSH listen on by default?")}
+            << QStringList{QStringLiteral("*22"), QStringLiteral("*TCP 22")}
+            << QStringList{QStringLiteral("SSH listens on port 22; Telnet, its unencrypted forerunner, on 23."),
+                           QStringLiteral("22: Right.")};
 
         QTest::newRow("HTML read as a person reads it")
             << QStringLiteral("html_text.xml") << 0 << single
-            << QStringList{"Look at the network below.", "Host A pings host B & gets no reply.",
-                           "The cable is fine.",         "\u2022 Router R1 <Gi0/0>",
-                           "\u2022 Switch S1",           "1. Check the gateway",
-                           "2. Check the mask",          "What is wrong?"}
-            << QStringList{"*The default gateway", "The cable between them", "The switch's VLAN"}
-            << QStringList{"Host A's default gateway is wrong.", "Its mask is fine."};
+            << QStringList{QStringLiteral("Look at the network below."),
+                           QStringLiteral("Host A pings host B & gets no reply."),
+                           QStringLiteral("The cable is fine."),
+                           QStringLiteral("\u2022 Router R1 <Gi0/0>"),
+                           QStringLiteral("\u2022 Switch S1"),
+                           QStringLiteral("1. Check the gateway"),
+                           QStringLiteral("2. Check the mask"),
+                           QStringLiteral("What is wrong?")}
+            << QStringList{QStringLiteral("*The default gateway"), QStringLiteral("The cable between them"),
+                           QStringLiteral("The switch's VLAN")}
+            << QStringList{QStringLiteral("Host A's default gateway is wrong."), QStringLiteral("Its mask is fine.")};
 
         const QString ex = QStringLiteral("platform_export.xml");
         QTest::newRow("export: one answer")
-            << ex << 0 << single << QStringList{"Which IPv4 address does a host use to reach itself?"}
-            << QStringList{"*127.0.0.1", "169.254.0.1", "0.0.0.0"}
-            << QStringList{"The whole of 127.0.0.0/8 is loopback; 127.0.0.1 is the usual one.",
-                           "169.254.0.1: That is a link-local address."};
+            << ex << 0 << single << QStringList{QStringLiteral("Which IPv4 address does a host use to reach itself?")}
+            << QStringList{QStringLiteral("*127.0.0.1"), QStringLiteral("169.254.0.1"), QStringLiteral("0.0.0.0")}
+            << QStringList{QStringLiteral("The whole of 127.0.0.0/8 is loopback; 127.0.0.1 is the usual one."),
+                           QStringLiteral("169.254.0.1: That is a link-local address.")};
         QTest::newRow("export: several answers, the count already asked")
-            << ex << 1 << multi << QStringList{"Which two kinds of address does IPv6 have? (Choose two.)"}
-            << QStringList{"*Anycast", "Broadcast", "*Multicast"}
-            << QStringList{"Broadcast: IPv6 has no broadcast; multicast does its work."};
+            << ex << 1 << multi
+            << QStringList{QStringLiteral("Which two kinds of address does IPv6 have? (Choose two.)")}
+            << QStringList{QStringLiteral("*Anycast"), QStringLiteral("Broadcast"), QStringLiteral("*Multicast")}
+            << QStringList{QStringLiteral("Broadcast: IPv6 has no broadcast; multicast does its work.")};
         QTest::newRow("export: true/false")
             << ex << 2 << single
-            << QStringList{"A Windows host that finds no DHCP server gives itself an address from 169.254.0.0/16."}
-            << QStringList{"*True", "False"} << QStringList{"False: It does: that is APIPA."};
+            << QStringList{QStringLiteral(
+                   "A Windows host that finds no DHCP server gives itself an address from 169.254.0.0/16.")}
+            << QStringList{QStringLiteral("*True"), QStringLiteral("False")}
+            << QStringList{QStringLiteral("False: It does: that is APIPA.")};
         QTest::newRow("export: short answer")
-            << ex << 3 << typed << QStringList{"Write the dotted-decimal mask of a /26 prefix."}
-            << QStringList{"*255.255.255.192"} << QStringList{};
+            << ex << 3 << typed << QStringList{QStringLiteral("Write the dotted-decimal mask of a /26 prefix.")}
+            << QStringList{QStringLiteral("*255.255.255.192")} << QStringList{};
     }
     void maps_each_kind() {
         QFETCH(QString, fixture);
@@ -155,16 +177,23 @@ private slots:
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<QStringList>("unsupported");
         QTest::newRow("multiple choice") << QStringLiteral("multichoice.xml")
-                                         << QStringList{"3:3", "13:3", "21:3", "27:3"} << QStringList{};
+                                         << QStringList{QStringLiteral("3:3"), QStringLiteral("13:3"),
+                                                        QStringLiteral("21:3"), QStringLiteral("27:3")}
+                                         << QStringList{};
         QTest::newRow("export") << QStringLiteral("platform_export.xml")
-                                << QStringList{"15:3", "68:3", "117:3", "146:3"}
-                                << QStringList{"170:3 numeric", "198:3 essay"};
+                                << QStringList{QStringLiteral("15:3"), QStringLiteral("68:3"), QStringLiteral("117:3"),
+                                               QStringLiteral("146:3")}
+                                << QStringList{QStringLiteral("170:3 numeric"), QStringLiteral("198:3 essay")};
         QTest::newRow("kinds left out")
             << QStringLiteral("other_kinds.xml") << QStringList{}
-            << QStringList{"3:3 numeric",        "4:3 matching",         "5:3 essay",          "6:3 cloze",
-                           "7:3 cloze",          "8:3 calculated",       "9:3 calculated",     "10:3 calculated",
-                           "11:3 drag-and-drop", "12:3 drag-and-drop",   "13:3 drag-and-drop", "14:3 drag-and-drop",
-                           "15:3 description",   "16:3 random matching", "17:3 ordering"};
+            << QStringList{QStringLiteral("3:3 numeric"),        QStringLiteral("4:3 matching"),
+                           QStringLiteral("5:3 essay"),          QStringLiteral("6:3 cloze"),
+                           QStringLiteral("7:3 cloze"),          QStringLiteral("8:3 calculated"),
+                           QStringLiteral("9:3 calculated"),     QStringLiteral("10:3 calculated"),
+                           QStringLiteral("11:3 drag-and-drop"), QStringLiteral("12:3 drag-and-drop"),
+                           QStringLiteral("13:3 drag-and-drop"), QStringLiteral("14:3 drag-and-drop"),
+                           QStringLiteral("15:3 description"),   QStringLiteral("16:3 random matching"),
+                           QStringLiteral("17:3 ordering")};
     }
     void places_in_fixtures() {
         QFETCH(QString, fixture);
@@ -183,13 +212,16 @@ private slots:
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QStringList>("places");
         const QByteArray essay = "<question type=\"essay\"/>";
-        QTest::newRow("right after a tag") << "<quiz>" + essay + essay + "</quiz>" << QStringList{"1:7", "1:31"};
-        QTest::newRow("after blanks") << "<quiz>\n    " + essay + "</quiz>" << QStringList{"2:5"};
-        QTest::newRow("after text") << "<quiz>ab\u00e9" + essay + "</quiz>" << QStringList{"1:10"};
-        QTest::newRow("after a comment") << "<quiz><!-- a\nb -->" + essay + "</quiz>" << QStringList{"2:6"};
-        QTest::newRow("after CDATA") << "<quiz><![CDATA[x]]>" + essay + "</quiz>" << QStringList{"1:20"};
+        QTest::newRow("right after a tag")
+            << "<quiz>" + essay + essay + "</quiz>" << QStringList{QStringLiteral("1:7"), QStringLiteral("1:31")};
+        QTest::newRow("after blanks") << "<quiz>\n    " + essay + "</quiz>" << QStringList{QStringLiteral("2:5")};
+        QTest::newRow("after text") << "<quiz>ab\u00e9" + essay + "</quiz>" << QStringList{QStringLiteral("1:10")};
+        QTest::newRow("after a comment") << "<quiz><!-- a\nb -->" + essay + "</quiz>"
+                                         << QStringList{QStringLiteral("2:6")};
+        QTest::newRow("after CDATA") << "<quiz><![CDATA[x]]>" + essay + "</quiz>"
+                                     << QStringList{QStringLiteral("1:20")};
         QTest::newRow("tag over two lines")
-            << QByteArray("<quiz>\n  <question\n    type=\"essay\"/></quiz>") << QStringList{"2:3"};
+            << QByteArray("<quiz>\n  <question\n    type=\"essay\"/></quiz>") << QStringList{QStringLiteral("2:3")};
     }
     void place_is_where_the_start_tag_begins() {
         QFETCH(QByteArray, xml);
@@ -203,7 +235,7 @@ private slots:
     void names_the_test_data() {
         QTest::addColumn<QByteArray>("questions");
         QTest::addColumn<QString>("name");
-        const auto category = [](const QByteArray& path) {
+        const auto category = [](const QByteArray& path) -> QByteArray {
             return "<question type=\"category\"><category><text>" + path + "</text></category></question>\n";
         };
         QTest::newRow("the last category") << category("$course$/top/Networking/Week 1") << QStringLiteral("Week 1");
@@ -232,16 +264,18 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("plain text: its own lines, blank ones dropped")
             << QByteArray("plain_text") << QByteArray("Ping uses ICMP.  \n\n  Does it?\r\n")
-            << QStringList{"Ping uses ICMP.", "  Does it?"};
-        QTest::newRow("markdown: as written") << QByteArray("markdown") << QByteArray("Is **ARP** routed?\n* no")
-                                              << QStringList{"Is **ARP** routed?", "* no"};
+            << QStringList{QStringLiteral("Ping uses ICMP."), QStringLiteral("  Does it?")};
+        QTest::newRow("markdown: as written")
+            << QByteArray("markdown") << QByteArray("Is **ARP** routed?\n* no")
+            << QStringList{QStringLiteral("Is **ARP** routed?"), QStringLiteral("* no")};
         QTest::newRow("auto format: its line ends break, its tags are HTML")
             << QByteArray("moodle_auto_format") << QByteArray("One line\nand &lt;b&gt;another&lt;/b&gt; &amp;amp; more")
-            << QStringList{"One line", "and another & more"};
+            << QStringList{QStringLiteral("One line"), QStringLiteral("and another & more")};
         QTest::newRow("HTML: line ends are blanks")
             << QByteArray("html") << QByteArray("One line\nthe same &lt;br&gt;a second")
-            << QStringList{"One line the same", "a second"};
-        QTest::newRow("no format: HTML") << QByteArray() << QByteArray("a &lt;i&gt;b&lt;/i&gt;") << QStringList{"a b"};
+            << QStringList{QStringLiteral("One line the same"), QStringLiteral("a second")};
+        QTest::newRow("no format: HTML") << QByteArray() << QByteArray("a &lt;i&gt;b&lt;/i&gt;")
+                                         << QStringList{QStringLiteral("a b")};
     }
     void reads_each_text_form() {
         QFETCH(QByteArray, format);
@@ -275,11 +309,13 @@ private slots:
         QTest::addColumn<QString>("html");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("table cells") << QStringLiteral("<table><tr><td>VLAN 10</td><td>Sales</td></tr></table>")
-                                     << QStringList{"VLAN 10", "Sales"};
+                                     << QStringList{QStringLiteral("VLAN 10"), QStringLiteral("Sales")};
         QTest::newRow("a list item holding only a picture")
-            << QStringLiteral("<ul><li><img src=\"a.png\"></li><li>S1</li></ul>") << QStringList{"\u2022 S1"};
+            << QStringLiteral("<ul><li><img src=\"a.png\"></li><li>S1</li></ul>")
+            << QStringList{QStringLiteral("\u2022 S1")};
         QTest::newRow("trailing blanks, blank paragraphs")
-            << QStringLiteral("<p>R1&nbsp;&nbsp;</p><p>&nbsp;</p><div>  R2</div>") << QStringList{"R1", "R2"};
+            << QStringLiteral("<p>R1&nbsp;&nbsp;</p><p>&nbsp;</p><div>  R2</div>")
+            << QStringList{QStringLiteral("R1"), QStringLiteral("R2")};
     }
     void html_lines() {
         QFETCH(QString, html);
@@ -304,9 +340,9 @@ private slots:
         sheet.close();
         QCOMPARE(mireltest::html_lines(
                      QStringLiteral("<style>ul { list-style-type: decimal; }</style><ul><li>S1</li></ul>")),
-                 QStringList{"1. S1"});
+                 QStringList{QStringLiteral("1. S1")});
         const QString url = QUrl::fromLocalFile(sheet.fileName()).toString();
-        QCOMPARE(mireltest::html_lines(html.arg(url)), QStringList{"\u2022 S1"});
+        QCOMPARE(mireltest::html_lines(html.arg(url)), QStringList{QStringLiteral("\u2022 S1")});
     }
 
     void faults_data() {
@@ -368,7 +404,7 @@ private slots:
         const bank_model draft = read_moodle_xml(
             quiz(question_with_text("First") + question_with_text("Second &bad;") + question_with_text("Third")));
         QCOMPARE(draft.questions.size(), std::size_t{1});
-        QCOMPARE(draft.questions[0].question, QStringList{"First"});
+        QCOMPARE(draft.questions[0].question, QStringList{QStringLiteral("First")});
         QCOMPARE(draft.faults.size(), std::size_t{1});
         QCOMPARE(draft.faults[0].place.line, 4);
     }
@@ -387,15 +423,16 @@ private slots:
 
         const QByteArray head = "<?xml version=\"1.0\"?>\n";
         const QString declares = QStringLiteral("declares entities in a document type");
-        const auto typed = [&](const QByteArray& doctype, const QByteArray& text) {
+        const auto typed = [&](const QByteArray& doctype, const QByteArray& text) -> QByteArray {
             return head + doctype + "\n<quiz>\n" + question_with_text(text) + "</quiz>\n";
         };
         QTest::newRow("an entity") << typed("<!DOCTYPE quiz [<!ENTITY big \"xxxxxxxx\">]>", "&big;&big;")
-                                   << "2:0 " + declares << 0;
-        QTest::newRow("a parameter entity")
-            << typed("<!DOCTYPE quiz [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]>", "&e;") << "2:0 " + declares << 0;
+                                   << QStringLiteral("2:0 ") + declares << 0;
+        QTest::newRow("a parameter entity") << typed("<!DOCTYPE quiz [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]>", "&e;")
+                                            << QStringLiteral("2:0 ") + declares << 0;
         QTest::newRow("an external entity")
-            << typed("<!DOCTYPE quiz [\n<!ENTITY pw SYSTEM \"/etc/passwd\">]>", "a&pw;b") << "3:0 " + declares << 0;
+            << typed("<!DOCTYPE quiz [\n<!ENTITY pw SYSTEM \"/etc/passwd\">]>", "a&pw;b")
+            << QStringLiteral("3:0 ") + declares << 0;
         QTest::newRow("an entity of an outside document type")
             << typed("<!DOCTYPE quiz SYSTEM \"quiz.dtd\">", "a&ext;b")
             << QStringLiteral("4:73 the entity reference \"&ext;\" names an entity declared outside the file") << 1;
@@ -405,9 +442,10 @@ private slots:
         const QString crowded = QStringLiteral("an element with more than 32 attributes");
         QTest::newRow("32 attributes") << quiz(element_with_attributes(most_xml_attributes)) << QString() << 1;
         QTest::newRow("33 attributes") << quiz("\n" + element_with_attributes(most_xml_attributes + 1))
-                                       << "4:1 " + crowded << 0;
+                                       << QStringLiteral("4:1 ") + crowded << 0;
         QTest::newRow("33 after a \">\" in a value")
-            << quiz(element_with_attributes(most_xml_attributes + 1, " v=\"a>b\"")) << "3:1 " + crowded << 0;
+            << quiz(element_with_attributes(most_xml_attributes + 1, " v=\"a>b\"")) << QStringLiteral("3:1 ") + crowded
+            << 0;
         QTest::newRow("\"=\" within values")
             << quiz(element_with_attributes(2, " v=\"" + QByteArray(99, '=') + "\"")) << QString() << 1;
         const QByteArray hidden = element_with_attributes(most_xml_attributes + 1).replace('"', '\'');
@@ -523,31 +561,38 @@ private slots:
         QTest::newRow("the folder dropped")
             << question_with_file("diagrams/lan/net.png", "R0lGOEFCQw==") +
                    question_with_file("C:\\pics\\wan.png", "R0lGOERFRg==")
-            << QStringList{"net.png=GIF8ABC", "wan.png=GIF8DEF"} << QStringList{"net.png", "wan.png"};
+            << QStringList{QStringLiteral("net.png=GIF8ABC"), QStringLiteral("wan.png=GIF8DEF")}
+            << QStringList{QStringLiteral("net.png"), QStringLiteral("wan.png")};
         QTest::newRow("a second picture under a name taken")
             << question_with_file("net.png", "R0lGOEFCQw==") + question_with_file("net.png", "R0lGOERFRg==") +
                    question_with_file("net.png", "R0lGOEdISQ==")
-            << QStringList{"net.png=GIF8ABC", "net-2.png=GIF8DEF", "net-3.png=GIF8GHI"}
-            << QStringList{"net.png", "net-2.png", "net-3.png"};
-        QTest::newRow("base64 broken into lines") << question_with_file("net.png", "R0lGOEFC\n  Q0RFRg==\r\n")
-                                                  << QStringList{"net.png=GIF8ABCDEF"} << QStringList{"net.png"};
+            << QStringList{QStringLiteral("net.png=GIF8ABC"), QStringLiteral("net-2.png=GIF8DEF"),
+                           QStringLiteral("net-3.png=GIF8GHI")}
+            << QStringList{QStringLiteral("net.png"), QStringLiteral("net-2.png"), QStringLiteral("net-3.png")};
+        QTest::newRow("base64 broken into lines")
+            << question_with_file("net.png", "R0lGOEFC\n  Q0RFRg==\r\n")
+            << QStringList{QStringLiteral("net.png=GIF8ABCDEF")} << QStringList{QStringLiteral("net.png")};
         QTest::newRow("names differing in case only")
             << question_with_file("Net.png", "R0lGOEFCQw==") + question_with_file("net.PNG", "R0lGOERFRg==")
-            << QStringList{"Net.png=GIF8ABC", "net-2.PNG=GIF8DEF"} << QStringList{"Net.png", "net-2.PNG"};
+            << QStringList{QStringLiteral("Net.png=GIF8ABC"), QStringLiteral("net-2.PNG=GIF8DEF")}
+            << QStringList{QStringLiteral("Net.png"), QStringLiteral("net-2.PNG")};
         QTest::newRow("the same picture under the same name, held once")
             << question_with_file("net.png", "R0lGOEFCQw==") + question_with_file("net.png", "R0lGOERFRg==") +
                    question_with_file("net.png", "R0lGOEFCQw==") + question_with_file("net.png", "R0lGOERFRg==")
-            << QStringList{"net.png=GIF8ABC", "net-2.png=GIF8DEF"}
-            << QStringList{"net.png", "net-2.png", "net.png", "net-2.png"};
+            << QStringList{QStringLiteral("net.png=GIF8ABC"), QStringLiteral("net-2.png=GIF8DEF")}
+            << QStringList{QStringLiteral("net.png"), QStringLiteral("net-2.png"), QStringLiteral("net.png"),
+                           QStringLiteral("net-2.png")};
         QTest::newRow("no usable name: a made-up one")
             << question_with_file("", "R0lGOEFCQw==") + question_with_file("..", "R0lGOERFRg==") +
                    question_with_file("pics/.", "R0lGOEdISQ==") + question_with_file("a:b.png", "R0lGOEpLTA==")
-            << QStringList{"picture-1.gif=GIF8ABC", "picture-2.gif=GIF8DEF", "picture-3.gif=GIF8GHI",
-                           "picture-4.gif=GIF8JKL"}
-            << QStringList{"picture-1.gif", "picture-2.gif", "picture-3.gif", "picture-4.gif"};
+            << QStringList{QStringLiteral("picture-1.gif=GIF8ABC"), QStringLiteral("picture-2.gif=GIF8DEF"),
+                           QStringLiteral("picture-3.gif=GIF8GHI"), QStringLiteral("picture-4.gif=GIF8JKL")}
+            << QStringList{QStringLiteral("picture-1.gif"), QStringLiteral("picture-2.gif"),
+                           QStringLiteral("picture-3.gif"), QStringLiteral("picture-4.gif")};
         QTest::newRow("a made-up name says the kind")
             << question_with_file("", "/9j/4AAQ")
-            << QStringList{QStringLiteral("picture-1.jpg=\xFF\xD8\xFF\xE0\x00\x10")} << QStringList{"picture-1.jpg"};
+            << QStringList{QStringLiteral("picture-1.jpg=\xFF\xD8\xFF\xE0\x00\x10")}
+            << QStringList{QStringLiteral("picture-1.jpg")};
         QTest::newRow("only the question's own text shows pictures")
             << QByteArray(
                    "<question type=\"shortanswer\"><questiontext><text>Q</text>"
@@ -557,7 +602,7 @@ private slots:
                    "<answer fraction=\"100\"><text>x</text><file name=\"c.png\">R0lGOEdISQ==</file>"
                    "<feedback><text>y</text><file name=\"d.png\">R0lGOEpLTA==</file></feedback></answer>"
                    "</question>")
-            << QStringList{"a.png=GIF8ABC"} << QStringList{"a.png"};
+            << QStringList{QStringLiteral("a.png=GIF8ABC")} << QStringList{QStringLiteral("a.png")};
     }
     void names_pictures() {
         QFETCH(QByteArray, questions);
@@ -576,7 +621,7 @@ private slots:
         QCOMPARE(draft.pictures.size(), std::size_t{1});
         QCOMPARE(draft.pictures[0].name, QStringLiteral("net.png"));
         QCOMPARE(QImage::fromData(draft.pictures[0].bytes).size(), QSize(2, 2));
-        QCOMPARE(draft.questions[0].diagram_files, QStringList{"net.png"});
+        QCOMPARE(draft.questions[0].diagram_files, QStringList{QStringLiteral("net.png")});
     }
 
     // One question past the most a bank holds, so the checker says the bank is too large.

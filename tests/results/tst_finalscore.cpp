@@ -172,9 +172,9 @@ void tst_finalscore::review_filters_list_positions_of_the_run() {
     QCOMPARE(list(p)->item(1)->data(Qt::UserRole).toString(),
              QStringLiteral(" 2.)   Given this line:\r\nwhich is the second?"));
     choose_filter(p, 0);
-    QCOMPARE(positions_listed(p), (QStringList{" 2", " 5", " 9"}));
+    QCOMPARE(positions_listed(p), (QStringList{QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral(" 9")}));
     choose_filter(p, 2);
-    QCOMPARE(positions_listed(p), (QStringList{" 1", " 4"}));
+    QCOMPARE(positions_listed(p), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 4")}));
     list(p)->setCurrentRow(1);
     choose_filter(p, 1);
     QCOMPARE(list(p)->count(), 56);
@@ -228,7 +228,7 @@ void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
     QVERIFY(filled.choice_text != shown_5th.choice_text);
     click(p->quest(), QStringLiteral("quitquiz"));
     choose_filter(p, 2);
-    QCOMPARE(positions_listed(p), QStringList{" 5"});
+    QCOMPARE(positions_listed(p), QStringList{QStringLiteral(" 5")});
     modal_answerer answers;
     QListWidgetItem* item = list(p)->item(0);
     const QRect place = list(p)->visualItemRect(item);

@@ -99,12 +99,9 @@ void tst_accessibility::every_window_is_announced_by_its_role_and_caption() {
     click(p->quest(), QStringLiteral("quitquiz"));
     windows << heard(p->finalscore().window());
 
-    const QList<QString> captions{p->welcome().window().windowTitle(),
-                                  "Start the QUIZ",
-                                  quest_screen::caption,
-                                  "Exhibit",
-                                  "Diagram",
-                                  "Test Results"};
+    const QList<QString> captions{
+        p->welcome().window().windowTitle(), QStringLiteral("Start the QUIZ"), quest_screen::caption,
+        QStringLiteral("Exhibit"),           QStringLiteral("Diagram"),        QStringLiteral("Test Results")};
     QCOMPARE(windows.size(), captions.size());
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QCOMPARE(windows[i].name, captions[i]);
@@ -182,8 +179,9 @@ void tst_accessibility::the_time_left_changes_the_caption_but_not_the_name() {
     }
     QCOMPARE(titles.last(), quest_screen::caption + QStringLiteral("       Time Left: 29.8 min."));
     QCOMPARE(names, QStringList(5, quest_screen::caption));
-    QCOMPARE(descriptions, (QStringList{"Time Left: 30 min.", "Time Left: 30 min.", "Time Left: 29.9 min.",
-                                        "Time Left: 29.9 min.", "Time Left: 29.8 min."}));
+    QCOMPARE(descriptions, (QStringList{QStringLiteral("Time Left: 30 min."), QStringLiteral("Time Left: 30 min."),
+                                        QStringLiteral("Time Left: 29.9 min."), QStringLiteral("Time Left: 29.9 min."),
+                                        QStringLiteral("Time Left: 29.8 min.")}));
 }
 
 MIRELTEST_TEST_MAIN(tst_accessibility)

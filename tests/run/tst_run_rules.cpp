@@ -105,14 +105,15 @@ void tst_run_rules::typed_verdict_data() {
     QTest::addColumn<QStringList>("accepted");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("verdict");
-    QTest::addRow("outer blanks and case ignored") << QStringList{"TCP"} << "  tcp " << 1;
-    QTest::addRow("inner blanks count") << QStringList{"TCP"} << "T C P" << 99;
-    QTest::addRow("accepted answer stripped too") << QStringList{" Tcp "} << "tcp" << 1;
+    QTest::addRow("outer blanks and case ignored") << QStringList{QStringLiteral("TCP")} << "  tcp " << 1;
+    QTest::addRow("inner blanks count") << QStringList{QStringLiteral("TCP")} << "T C P" << 99;
+    QTest::addRow("accepted answer stripped too") << QStringList{QStringLiteral(" Tcp ")} << "tcp" << 1;
     QTest::addRow("second accepted answer")
-        << QStringList{"TCP", "Transmission Control Protocol"} << "transmission control protocol" << 1;
-    QTest::addRow("blank answer") << QStringList{"TCP"} << "   " << 99;
-    QTest::addRow("all accepted answers empty") << QStringList{"", " "} << "" << 99;
-    QTest::addRow("tabs are not blanks") << QStringList{"TCP"} << "\ttcp" << 99;
+        << QStringList{QStringLiteral("TCP"), QStringLiteral("Transmission Control Protocol")}
+        << "transmission control protocol" << 1;
+    QTest::addRow("blank answer") << QStringList{QStringLiteral("TCP")} << "   " << 99;
+    QTest::addRow("all accepted answers empty") << QStringList{QString(), QStringLiteral(" ")} << "" << 99;
+    QTest::addRow("tabs are not blanks") << QStringList{QStringLiteral("TCP")} << "\ttcp" << 99;
     QTest::addRow("upper-casing alike on both sides") << QStringList{QStringLiteral("stra\u00dfe")} << "STRASSE" << 1;
 }
 

@@ -168,7 +168,8 @@ void tst_time_limit::time_running_out_behind_the_answer_window() {
     tick(p, right ? correct_letters(p) : wrong_letters(correct_letters(p)));
     // The answer was given in time and its window is open when the limit
     // passes: the window closes, and the message comes after it, not over it.
-    QCOMPARE(next_while_the_limit_passes(p), (QStringList{"The Answer", "Time has expired"}));
+    QCOMPARE(next_while_the_limit_passes(p),
+             (QStringList{QStringLiteral("The Answer"), QStringLiteral("Time has expired")}));
     test_program::flush_deletions();
     QVERIFY(!p->theanswer().is_loaded());
     QVERIFY(!QApplication::activeModalWidget());

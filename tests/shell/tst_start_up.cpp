@@ -129,40 +129,55 @@ void tst_start_up::command_line_is_read_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("what");
     QTest::addColumn<QString>("detail");  // run: the bank file; print: part of the text; refuse: the reason
-    QTest::addRow("nothing: the compiled bank") << QStringList{"mireltest"} << int(request::run) << "";
-    QTest::addRow("a bank file") << QStringList{"mireltest", "--bank", "my questions.json"} << int(request::run)
-                                 << "my questions.json";
-    QTest::addRow("a bank file after =") << QStringList{"mireltest", "--bank=my.json"} << int(request::run)
-                                         << "my.json";
-    QTest::addRow("version") << QStringList{"mireltest", "--version"} << int(request::print)
-                             << "mireltest " MIRELTEST_VERSION "\n";
-    QTest::addRow("help, short") << QStringList{"mireltest", "-h"} << int(request::print) << "--bank <FILE>";
-    QTest::addRow("unknown option") << QStringList{"mireltest", "--frobnicate"} << int(request::refuse)
-                                    << "Unknown option 'frobnicate'.";
-    QTest::addRow("a file without --bank") << QStringList{"mireltest", "my.json"} << int(request::refuse)
-                                           << "Unexpected argument 'my.json'; a bank file is given with --bank FILE.";
-    QTest::addRow("--bank without a file")
-        << QStringList{"mireltest", "--bank"} << int(request::refuse) << "Missing value after '--bank'.";
+    QTest::addRow("nothing: the compiled bank") << QStringList{QStringLiteral("mireltest")} << int(request::run) << "";
+    QTest::addRow("a bank file") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--bank"),
+                                                QStringLiteral("my questions.json")}
+                                 << int(request::run) << "my questions.json";
+    QTest::addRow("a bank file after =") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--bank=my.json")}
+                                         << int(request::run) << "my.json";
+    QTest::addRow("version") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--version")}
+                             << int(request::print) << "mireltest " MIRELTEST_VERSION "\n";
+    QTest::addRow("help, short") << QStringList{QStringLiteral("mireltest"), QStringLiteral("-h")}
+                                 << int(request::print) << "--bank <FILE>";
+    QTest::addRow("unknown option") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--frobnicate")}
+                                    << int(request::refuse) << "Unknown option 'frobnicate'.";
+    QTest::addRow("a file without --bank")
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("my.json")} << int(request::refuse)
+        << "Unexpected argument 'my.json'; a bank file is given with --bank FILE.";
+    QTest::addRow("--bank without a file") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--bank")}
+                                           << int(request::refuse) << "Missing value after '--bank'.";
     QTest::addRow("--bank with an empty name")
-        << QStringList{"mireltest", "--bank", ""} << int(request::refuse) << "--bank needs the name of a bank file.";
-    QTest::addRow("--bank twice") << QStringList{"mireltest", "--bank", "a.json", "--bank", "b.json"}
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--bank"), QString()} << int(request::refuse)
+        << "--bank needs the name of a bank file.";
+    QTest::addRow("--bank twice") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--bank"),
+                                                 QStringLiteral("a.json"), QStringLiteral("--bank"),
+                                                 QStringLiteral("b.json")}
                                   << int(request::refuse) << "--bank may be given only once.";
-    QTest::addRow("check") << QStringList{"mireltest", "--check", "week 1.gift"} << int(request::check)
-                           << "week 1.gift";
+    QTest::addRow("check") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--check"),
+                                          QStringLiteral("week 1.gift")}
+                           << int(request::check) << "week 1.gift";
     QTest::addRow("convert, leaving out what cannot be asked")
-        << QStringList{"mireltest", "--skip-unsupported", "--convert=export.xml"} << int(request::convert)
-        << "export.xml";
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--skip-unsupported"),
+                       QStringLiteral("--convert=export.xml")}
+        << int(request::convert) << "export.xml";
     QTest::addRow("a bank file, leaving out what cannot be asked")
-        << QStringList{"mireltest", "--bank", "export.xml", "--skip-unsupported"} << int(request::run) << "export.xml";
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--bank"), QStringLiteral("export.xml"),
+                       QStringLiteral("--skip-unsupported")}
+        << int(request::run) << "export.xml";
     QTest::addRow("leaving out, written between the option and its file")
-        << QStringList{"mireltest", "--check", "--skip-unsupported", "week 3.gift"} << int(request::check)
-        << "week 3.gift";
-    QTest::addRow("check and run at once") << QStringList{"mireltest", "--bank", "a.json", "--check", "a.json"}
-                                           << int(request::refuse) << "--bank and --check cannot be given together.";
-    QTest::addRow("check twice") << QStringList{"mireltest", "--check", "a.txt", "--check", "b.txt"}
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--check"), QStringLiteral("--skip-unsupported"),
+                       QStringLiteral("week 3.gift")}
+        << int(request::check) << "week 3.gift";
+    QTest::addRow("check and run at once")
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--bank"), QStringLiteral("a.json"),
+                       QStringLiteral("--check"), QStringLiteral("a.json")}
+        << int(request::refuse) << "--bank and --check cannot be given together.";
+    QTest::addRow("check twice") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--check"),
+                                                QStringLiteral("a.txt"), QStringLiteral("--check"),
+                                                QStringLiteral("b.txt")}
                                  << int(request::refuse) << "--check may be given only once.";
     QTest::addRow("leaving out, but from no file")
-        << QStringList{"mireltest", "--skip-unsupported"} << int(request::refuse)
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--skip-unsupported")} << int(request::refuse)
         << "--skip-unsupported goes with --bank, --check or --convert and a bank file.";
 }
 
@@ -207,7 +222,9 @@ void tst_start_up::a_faulty_bank_file_is_refused_data() {
         << "slot 2: \"question\" is 1000000 characters long; a text may have at most 5000";
     bank = sample_bank(4);
     QJsonArray seven;
-    for (int k = 1; k <= 7; ++k) seven.append(QJsonObject{{"text", QString::number(k * 8)}, {"correct", k == 4}});
+    for (int k = 1; k <= 7; ++k)
+        seven.append(
+            QJsonObject{{QStringLiteral("text"), QString::number(k * 8)}, {QStringLiteral("correct"), k == 4}});
     set_question_field(bank, 0, "choices", seven);
     QTest::addRow("seven choices") << "file" << json_of(bank) << qint64(0)
                                    << "slot 1: has 7 choices; a question needs one to six";
@@ -218,13 +235,15 @@ void tst_start_up::a_faulty_bank_file_is_refused_data() {
     QTest::addRow("empty bank") << "file" << json_of(sample_bank(0)) << qint64(0)
                                 << "holds no questions; a bank holds 4 to 300 questions";
     bank = sample_bank(4);
-    set_question_field(bank, 2, "exhibit_files", QJsonArray{"/proc/self/environ", "", ""});
+    set_question_field(bank, 2, "exhibit_files",
+                       QJsonArray{QStringLiteral("/proc/self/environ"), QString(), QString()});
     QTest::addRow("an exhibit anywhere on the system")
         << "file" << json_of(bank) << qint64(0)
         << "slot 3: exhibit_files 1 \"/proc/self/environ\" is an absolute name; a bank may name only files in its "
            "own folder and below it";
     bank = sample_bank(4);
-    set_question_field(bank, 3, "diagram_files", QJsonArray{"", "../../home/user/.ssh/id_rsa", ""});
+    set_question_field(bank, 3, "diagram_files",
+                       QJsonArray{QString(), QStringLiteral("../../home/user/.ssh/id_rsa"), QString()});
     QTest::addRow("a diagram up and out of the bank's folder")
         << "file" << json_of(bank) << qint64(0)
         << "slot 4: diagram_files 2 \"../../home/user/.ssh/id_rsa\" leads out through \"..\"; a bank may name only "
@@ -383,16 +402,18 @@ void tst_start_up::an_unreachable_display_never_stops_the_program_data() {
                                                    << ""
                                                    << ""
                                                    << "no X display is named (DISPLAY is not set)";
-    QTest::addRow("-platform xcb over QT_QPA_PLATFORM=offscreen") << QStringList{"-platform", "xcb"} << "offscreen"
-                                                                  << ":93"
-                                                                  << ""
-                                                                  << ""
-                                                                  << "the X display \":93\" cannot be reached";
-    QTest::addRow("-display naming no X server") << QStringList{"-display", ":94"} << "xcb"
-                                                 << ":0"
-                                                 << ""
-                                                 << ""
-                                                 << "the X display \":94\" cannot be reached";
+    QTest::addRow("-platform xcb over QT_QPA_PLATFORM=offscreen")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << "offscreen"
+        << ":93"
+        << ""
+        << ""
+        << "the X display \":93\" cannot be reached";
+    QTest::addRow("-display naming no X server")
+        << QStringList{QStringLiteral("-display"), QStringLiteral(":94")} << "xcb"
+        << ":0"
+        << ""
+        << ""
+        << "the X display \":94\" cannot be reached";
     QTest::addRow("a Wayland socket left by a session that ended")
         << QStringList() << ""
         << ""
@@ -475,9 +496,10 @@ void tst_start_up::a_display_that_answers_is_used_data() {
     QTest::addRow("offscreen needs no display") << QStringList() << "offscreen"
                                                 << ""
                                                 << "";
-    QTest::addRow("-platform offscreen over QT_QPA_PLATFORM=xcb") << QStringList{"-platform", "offscreen"} << "xcb"
-                                                                  << ""
-                                                                  << "";
+    QTest::addRow("-platform offscreen over QT_QPA_PLATFORM=xcb")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} << "xcb"
+        << ""
+        << "";
 }
 
 void tst_start_up::a_display_that_answers_is_used() {

@@ -63,7 +63,8 @@ void take_run(test_program& p, int quiz, int right, ending how) {
         case ending::time_limit_behind_answer_window:
             // A wrong answer opens the answer window; the limit passes while
             // it is open, and its message comes up over it.
-            QCOMPARE(next_while_the_limit_passes(p), (QStringList{"The Answer", "Time has expired"}));
+            QCOMPARE(next_while_the_limit_passes(p),
+                     (QStringList{QStringLiteral("The Answer"), QStringLiteral("Time has expired")}));
             break;
     }
     test_program::return_to_event_loop();
@@ -180,7 +181,7 @@ void tst_whole_session::time_limit_passing_behind_the_clue_box() {
     });
     click(p->quest(), QStringLiteral("cluebutton"));
     QCOMPARE(boxes.last().title, QStringLiteral("Clue"));
-    QCOMPARE(seen, QStringList{"Time has expired"});
+    QCOMPARE(seen, QStringList{QStringLiteral("Time has expired")});
     STEP(expect_results(p, 1));
     STEP(quit_to_menu(p));
     STEP(take_run(p, 2, 4, ending::quit_test));

@@ -104,7 +104,8 @@ void tst_window_captions::every_screen_shows_its_own_caption() {
     QVERIFY(QTest::qWaitForWindowExposed(&p->finalscore().window()));
     QCOMPARE(caption_shown(p->finalscore().window()), QStringLiteral("Test Results"));
     click(p->finalscore(), QStringLiteral("cmdviewquest"));  // nothing selected: a box without a title
-    QCOMPARE(modal_captions, (QStringList{"Clue", "The Answer", "mireltest"}));
+    QCOMPARE(modal_captions,
+             (QStringList{QStringLiteral("Clue"), QStringLiteral("The Answer"), QStringLiteral("mireltest")}));
 
     click(p->finalscore(), QStringLiteral("Command1"));
     click(p->welcome(), QStringLiteral("Start_Quiz"));

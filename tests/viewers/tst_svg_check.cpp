@@ -168,7 +168,7 @@ void tst_svg_check::svg_is_judged_data() {
     // whole before it is handed on: what they could make is counted first.
     // A picture's name the entities make up is never written out, so only
     // the count made first refuses it.
-    const auto named = [](const QByteArray& body) {
+    const auto named = [](const QByteArray& body) -> QByteArray {
         return "<!DOCTYPE svg [<!ENTITY ns 'http://www.w3.org/2000/svg'><!ENTITY big '" + QByteArray(4000, 'e') +
                "'>]><svg xmlns='&ns;'>" + body + "</svg>";
     };
