@@ -7,6 +7,7 @@
 // window also waits for its surface to be configured. "Painted" is when the
 // first paint pass after the click is over, its frame handed to the display
 // server. Prints one line for each, as quiz_run does.
+#include "first_paint.h"
 #include "median_and_worst.h"
 #include "shell/application_setup.h"
 #include "support/run_driver.h"
@@ -29,37 +30,11 @@ using namespace mireltest::testing;
 
 namespace {
 
-// Watches for the first paint of any widget of one window (given by its
-// object name), and once that paint pass is over runs `then`.
-class first_paint : public QObject {
-public:
-    first_paint(QString window_name, std::function<void()> then)
-        : window_(std::move(window_name)), then_(std::move(then)) {
-        qApp->installEventFilter(this);
-    }
-    ~first_paint() override { qApp->removeEventFilter(this); }
-    bool done() const { return done_; }
+using mireltest::bench::first_paint;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window()->objectName() == window_) {
-            seen_ = true;
-            // Queued behind the rest of the pass and its flush.
-            QTimer::singleShot(0, this, [this] {
-                done_ = true;
-                then_();
-            });
-        }
-        return false;
-    }
-
-private:
-    QString window_;
-    std::function<void()> then_;
-    bool seen_ = false;
-    bool done_ = false;
-};
+auto named(const QString& name) {
+    return [name](const QWidget& window) { return window.objectName() == name; };
+}
 
 double elapsed_us(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1000.0; }
 
@@ -81,14 +56,14 @@ timings drive() {
         QElapsedTimer clock;
         double answer_window = 0;
         // The answer window: timed to its first paint, then closed as a user would.
-        first_paint answer(QStringLiteral("theanswer"), [&] {
+        first_paint answer(named(QStringLiteral("theanswer")), [&] {
             answer_window = elapsed_us(clock);
             QWidget* shown = QApplication::activeModalWidget();
             if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("Closeb")) : nullptr)
                 close->click();
         });
         double next = 0;
-        first_paint question(QStringLiteral("quest"), [&] { next = elapsed_us(clock); });
+        first_paint question(named(QStringLiteral("quest")), [&] { next = elapsed_us(clock); });
         clock.start();
         click(quest, QStringLiteral("NextButton"));
         QElapsedTimer limit;

@@ -9,6 +9,7 @@
 // times are taken as on_screen takes them: from the click until the first
 // paint pass of that window after it is over, its frame handed to the display
 // server. Prints one line for each, as on_screen does.
+#include "first_paint.h"
 #include "median_and_worst.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@
 
 namespace {
 
+using mireltest::bench::first_paint;
+
 constexpr int questions = 56;
 
 int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
@@ -41,38 +44,6 @@ QFont face(const char* family, double points, bool bold) {
     font.setBold(bold);
     return font;
 }
-
-// Watches for the first paint of any widget of one window, and once that
-// paint pass is over runs `then`.
-class first_paint : public QObject {
-public:
-    first_paint(const QWidget* window, std::function<void()> then) : window_(window), then_(std::move(then)) {
-        qApp->installEventFilter(this);
-    }
-    ~first_paint() override { qApp->removeEventFilter(this); }
-    bool done() const { return done_; }
-    // For a window made after the watch began.
-    void watch(const QWidget* window) { window_ = window; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && window_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
-            seen_ = true;
-            QTimer::singleShot(0, this, [this] {
-                done_ = true;
-                then_();
-            });
-        }
-        return false;
-    }
-
-private:
-    const QWidget* window_;
-    std::function<void()> then_;
-    bool seen_ = false;
-    bool done_ = false;
-};
 
 QString question_text(int n) {
     return QStringLiteral(
@@ -214,14 +185,19 @@ int main(int argc, char** argv) {
         quest.tick(wrong);
         QElapsedTimer clock;
         double answer_window = 0;
-        first_paint answer(nullptr, [&] {
-            answer_window = elapsed_us(clock);
-            QWidget* shown = QApplication::activeModalWidget();
-            if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("Close")) : nullptr) close->click();
-        });
-        quest.on_answer_window = [&](QDialog& dialog) { answer.watch(&dialog); };
+        const QWidget* answer_window_shown = nullptr;
+        first_paint answer(
+            [&](const QWidget& window) { return &window == answer_window_shown; },
+            [&] {
+                answer_window = elapsed_us(clock);
+                QWidget* shown = QApplication::activeModalWidget();
+                if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("Close")) : nullptr)
+                    close->click();
+            });
+        quest.on_answer_window = [&](QDialog& dialog) { answer_window_shown = &dialog; };
         double next = 0;
-        first_paint question(&quest.window(), [&] { next = elapsed_us(clock); });
+        first_paint question([&](const QWidget& window) { return &window == &quest.window(); },
+                             [&] { next = elapsed_us(clock); });
         clock.start();
         quest.click_next();
         QElapsedTimer limit;
