@@ -1,6 +1,5 @@
 #include "bank/bank_summary.h"
 
-#include "bank/model/question_kind.h"
 #include "bank/question_record.h"
 
 #include <QStringList>
@@ -13,23 +12,16 @@ QString counted(qsizetype n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-bool is_true_false(const bank_question& q) {
-    return q.choices.size() == 2 && q.choices[0].text.trimmed() == QLatin1String("True") &&
-           q.choices[1].text.trimmed() == QLatin1String("False");
-}
-
 }  // namespace
 
 QString bank_summary(const bank_model& bank) {
     int one = 0, multiple = 0, true_false = 0, typed = 0;
     for (const bank_question& q : bank.questions) {
-        int correct = 0;
-        for (const bank_choice& c : q.choices) correct += c.correct.value_or(false) ? 1 : 0;
-        if (is_typed_answer(q.question_type))
+        if (q.kind == question_kind::typed_answer)
             ++typed;
-        else if (is_true_false(q))
+        else if (q.kind == question_kind::true_false)
             ++true_false;
-        else if (correct > 1)
+        else if (right_count(q.choices) > 1)
             ++multiple;
         else
             ++one;

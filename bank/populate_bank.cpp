@@ -2,6 +2,7 @@
 
 #include "bank/bank_content.h"
 #include "bank/bank_file.h"
+#include "bank/json/question_type.h"
 #include "bank/question_bank.h"
 
 #include <span>
@@ -28,18 +29,20 @@ void write_slot(question_record& slot, const content_record& source) {
 }
 
 // A bank file's question, as read and checked at start-up: the model becomes
-// a slot here, at every fill. Lines are joined by CR LF; a choice, diagram or
-// exhibit the question does not give is empty.
+// a slot here, at every fill. Lines are joined by CR LF; the kind is written
+// as the JSON form names it; a typed answer's accepted answers stand in its
+// choices' texts; a choice, diagram or exhibit the question does not give is
+// empty.
 void write_slot(question_record& slot, const bank_question& source) {
     slot.question_text = source.question.join(QStringLiteral("\r\n"));
     slot.explanation = source.explanation.join(QStringLiteral("\r\n"));
     slot.clue = source.clue;
-    slot.question_type = source.question_type;
+    slot.question_type = question_type_of(source.kind);
     slot.answer_note = source.answer_note;
     for (int k = 1; k <= 6; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         const bool given = i < source.choices.size();
-        slot.choice_text[k] = given ? source.choices[i].text : QString();
+        slot.choice_text[k] = given ? source.choices[i].text : source.accepted_answers.value(k - 1);
         slot.choice_correct[k] = given && source.choices[i].correct.value_or(false) ? 1 : 0;
     }
     for (int k = 1; k <= 3; ++k) {

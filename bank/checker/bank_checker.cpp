@@ -1,6 +1,5 @@
 #include "bank/checker/bank_checker.h"
 
-#include "bank/model/question_kind.h"
 #include "bank/model/text_rules.h"
 #include "base/file_names.h"
 
@@ -178,10 +177,14 @@ void checker::file_names(const QStringList& names, const char* key, const QStrin
 
 // A choice question needs its choices marked and at least one right. A
 // typed-answer question (bank files only) lists the answers that count as
-// right instead: a mark, when given, is kept but judges nothing.
+// right instead, one to six of them.
 void checker::choices(const bank_question& q, const QString& where) {
-    const bool typed = rules_.typed_answers && is_typed_answer(q.question_type);
-    const qsizetype count = std::ssize(q.choices);
+    const bool typed = q.kind == question_kind::typed_answer;
+    if (typed && !rules_.typed_answers) {
+        fault(where, QStringLiteral("is a typed-answer question; this bank asks its questions by choices only"));
+        return;
+    }
+    const qsizetype count = typed ? q.accepted_answers.size() : std::ssize(q.choices);
     const int fewest =
         imported_ && !typed ? std::max(rules_.fewest_choices, fewest_imported_choices) : rules_.fewest_choices;
     if (count < fewest || count > most_choices) {
@@ -194,22 +197,20 @@ void checker::choices(const bank_question& q, const QString& where) {
                               choices_wanted(fewest)));
         return;
     }
-    int correct = 0;
     for (qsizetype k = 0; k < count; ++k) {
-        const bank_choice& c = q.choices[static_cast<std::size_t>(k)];
+        const QString& answer = typed ? q.accepted_answers[k] : q.choices[static_cast<std::size_t>(k)].text;
         const QString what = QStringLiteral("choice %1").arg(k + 1);
-        if (c.text.trimmed().isEmpty()) fault(where, what + QStringLiteral(" is empty"));
-        text(c.text, what, where);
-        if (!typed && !c.correct) fault(where, what + QStringLiteral(" needs \"correct\": true or false"));
-        correct += c.correct.value_or(false) ? 1 : 0;
+        if (answer.trimmed().isEmpty()) fault(where, what + QStringLiteral(" is empty"));
+        text(answer, what, where);
+        if (!typed && !q.choices[static_cast<std::size_t>(k)].correct)
+            fault(where, what + QStringLiteral(" needs \"correct\": true or false"));
     }
-    if (!typed && correct == 0) fault(where, QStringLiteral("no choice is marked correct"));
+    if (!typed && right_count(q.choices) == 0) fault(where, QStringLiteral("no choice is marked correct"));
 }
 
 void checker::question(const bank_question& q, const QString& where) {
     lines(q.question, "question", where, false);
     lines(q.explanation, "explanation", where, rules_.explanation_optional);
-    text(q.question_type, QStringLiteral("\"question_type\""), where);
     text(q.clue, QStringLiteral("\"clue\""), where);
     text(q.answer_note, QStringLiteral("\"answer_note\""), where);
     file_names(q.diagram_files, "diagram_files", where);

@@ -19,7 +19,7 @@ namespace mireltest {
 struct bank_rules {
     int last_slot = 0;           // a question's slot is 1 to this
     int fewest_choices = 0;      // up to most_choices
-    bool typed_answers = false;  // a typed-answer question's choices are its accepted answers, with no mark
+    bool typed_answers = false;  // typed-answer questions are allowed
     bool own_file = false;       // the questions fill slots 1 to N, N their number; "complete" means nothing
     // A bank file's question may come without an explanation, as the banks
     // of other formats mostly do; the compiled bank explains every answer.

@@ -98,7 +98,7 @@ bank_model read_aiken(QByteArrayView bytes) {
         if (!now.open) {
             now.open = true;
             now.question.place = {line, 1};
-            now.question.kind = imported_kind::single_answer;
+            now.question.kind = question_kind::single_answer;
         }
         now.question.question << s;
     }

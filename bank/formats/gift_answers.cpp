@@ -94,7 +94,7 @@ bool is_true_false_word(const QString& word) {
 }
 
 void read_true_false(gift_span body, const QString& word, gift_format format, gift_answers& out) {
-    out.kind = imported_kind::true_false;
+    out.kind = question_kind::true_false;
     const bool is_true = word.startsWith(u'T');
     // {T#shown to one who answers wrong#shown to one who answers right}
     QString wrong_feedback;
@@ -181,7 +181,7 @@ gift_answers read_answers(gift_span inside, gift_format format) {
     if (!any_wrong_marker) {
         // A short answer: every = answer is accepted, but one given only some
         // of the marks (a weight below 100) is no answer to accept outright.
-        out.kind = imported_kind::typed_answer;
+        out.kind = question_kind::typed_answer;
         for (const marked_answer& a : answers)
             if (!a.weight || *a.weight == 100)
                 out.choices.push_back({choice_text(a.text, format), true, choice_text(a.feedback, format)});
@@ -201,7 +201,7 @@ gift_answers read_answers(gift_span inside, gift_format format) {
     // As the platforms read it: a block with no = answer is a question of
     // several right answers, its author having weighed each one, even when
     // the weights make only one of them right.
-    out.kind = correct > 1 || !any_right_marker ? imported_kind::multi_answer : imported_kind::single_answer;
+    out.kind = correct > 1 || !any_right_marker ? question_kind::multi_answer : question_kind::single_answer;
     return out;
 }
 

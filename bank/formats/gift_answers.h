@@ -19,7 +19,7 @@ struct gift_answers {
     // Choices whose markup leaves no text: the question is read, and its
     // content not judged again, so it is not also "empty".
     std::vector<bank_fault> empty_markup;
-    imported_kind kind = imported_kind::single_answer;
+    question_kind kind = question_kind::single_answer;
     std::vector<imported_choice> choices;
     QStringList explanation;
 };

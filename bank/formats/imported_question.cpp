@@ -20,19 +20,6 @@ QStringList lines_of(const QStringList& texts) {
     return out;
 }
 
-QString type_of(imported_kind kind) {
-    switch (kind) {
-        case imported_kind::multi_answer:
-            return multi_answer_type.toString();
-        case imported_kind::typed_answer:
-            return typed_answer_type.toString();
-        case imported_kind::single_answer:
-        case imported_kind::true_false:
-            break;
-    }
-    return single_answer_type.toString();
-}
-
 }  // namespace
 
 std::vector<imported_choice> true_false_choices() {
@@ -58,18 +45,21 @@ void add_imported(bank_model& bank, const imported_question& imported) {
     bank_question q;
     q.place = imported.place;
     q.slot = static_cast<int>(bank.questions.size()) + 1;
-    q.question_type = type_of(imported.kind);
-    const bool typed = imported.kind == imported_kind::typed_answer;
-    int correct = 0;
+    q.kind = imported.kind;
     QStringList explanation = imported.explanation;
     for (const imported_choice& c : imported.choices) {
         const QString text = without_marks(c.text).trimmed();
-        q.choices.push_back({text, typed ? std::nullopt : std::optional<bool>(c.correct)});
-        correct += c.correct ? 1 : 0;
+        if (q.kind == question_kind::typed_answer)
+            q.accepted_answers << text;
+        else
+            q.choices.push_back({text, c.correct});
         if (!c.feedback.trimmed().isEmpty()) explanation << text + QStringLiteral(": ") + c.feedback.trimmed();
     }
+    // A one-answer question of the choices True and False is a true/false
+    // question in every format that has one.
+    if (q.kind == question_kind::single_answer && are_true_false(q.choices)) q.kind = question_kind::true_false;
     q.question = lines_of(imported.question);
-    if (imported.kind == imported_kind::multi_answer) q.question = with_choose_count(q.question, correct);
+    if (q.kind == question_kind::multi_answer) q.question = with_choose_count(q.question, right_count(q.choices));
     q.explanation = lines_of(explanation);
     q.diagram_files = imported.pictures;
     q.form_faulty = imported.form_faulty;

@@ -16,24 +16,17 @@
 
 namespace mireltest {
 
-enum class imported_kind {
-    single_answer,  // choices, exactly one of them right
-    multi_answer,   // choices, several right
-    true_false,     // the two choices of true_false_choices()
-    typed_answer,   // the choices are the accepted answers, typed in
-};
-
 struct imported_choice {
     QString text;
-    bool correct = false;  // a typed answer's accepted answers are all correct
+    bool correct = false;  // a typed answer's choices are its accepted answers, all right
     QString feedback;      // what the file says to one who picks it
 };
 
 struct imported_question {
-    source_place place;  // where the question begins
-    imported_kind kind = imported_kind::single_answer;
-    QStringList question;     // texts as read: they may hold line breaks and blank lines
-    QStringList explanation;  // the general feedback; may be empty
+    source_place place;                                 // where the question begins
+    question_kind kind = question_kind::single_answer;  // a true/false one has true_false_choices()
+    QStringList question;                               // texts as read: they may hold line breaks and blank lines
+    QStringList explanation;                            // the general feedback; may be empty
     std::vector<imported_choice> choices;
     QStringList pictures;      // pictures the file holds (bank_model::pictures), shown as the question's diagrams
     bool form_faulty = false;  // its reader has said what is wrong with it (bank_question::form_faulty)

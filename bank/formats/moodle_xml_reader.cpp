@@ -412,7 +412,7 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
                 fault(single_place,
                       QStringLiteral("<single> reads %1; Moodle writes true or false").arg(quoted_value(said)));
         }
-        question.kind = one ? imported_kind::single_answer : imported_kind::multi_answer;
+        question.kind = one ? question_kind::single_answer : question_kind::multi_answer;
         for (const moodle_answer& a : answers) {
             // With one answer to pick, the right one earns all the marks and a
             // partly right one is still not it. With several, each that earns
@@ -421,7 +421,7 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
             question.choices.push_back(imported_choice{line_of(a.text), correct, line_of(a.feedback)});
         }
     } else if (type == u"truefalse") {
-        question.kind = imported_kind::true_false;
+        question.kind = question_kind::true_false;
         question.choices = true_false_choices();
         for (const moodle_answer& a : answers) {
             const QString said = line_of(a.text).trimmed().toLower();
@@ -437,7 +437,7 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
             choice->feedback = line_of(a.feedback);
         }
     } else {
-        question.kind = imported_kind::typed_answer;
+        question.kind = question_kind::typed_answer;
         for (const moodle_answer& a : answers) {
             // The program takes a typed answer as right or wrong, nothing
             // between: accepting one the author gave part of the marks would

@@ -10,6 +10,7 @@
 
 #include "bank/checker/bank_checker.h"
 #include "bank/json/json_reader.h"
+#include "bank/json/question_type.h"
 #include "base/bounded_read.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     for (const bank_question* q : questions) {
         out << "    {" << q->slot << ",\n     " << literal(q->question.join(QStringLiteral("\r\n"))) << ",\n     "
             << literal(q->explanation.join(QStringLiteral("\r\n"))) << ",\n     " << literal(q->clue) << ", "
-            << literal(q->question_type) << ", " << literal(q->answer_note) << ",\n     {";
+            << literal(question_type_of(q->kind)) << ", " << literal(q->answer_note) << ",\n     {";
         for (std::size_t k = 0; k < 6; ++k)
             out << (k ? ",\n      " : "") << literal(k < q->choices.size() ? q->choices[k].text : QString());
         out << "},\n     {";

@@ -1,5 +1,7 @@
 #include "bank/json/json_reader.h"
 
+#include "bank/json/question_type.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -181,12 +183,19 @@ void read_question(const QJsonValue& entry, int place_in_list, source_place plac
     read.name_slot(q.slot);
     q.question = read.lines("question", false);
     q.explanation = read.lines("explanation", true);
-    q.question_type = read.text("question_type");
+    const QString question_type = read.text("question_type");
     q.clue = read.text("clue");
     q.answer_note = read.text("answer_note");
     q.diagram_files = read.three_texts("diagram_files");
     q.exhibit_files = read.three_texts("exhibit_files");
-    q.choices = read.choices();
+    std::vector<bank_choice> listed = read.choices();
+    q.kind = kind_of_question_type(question_type, listed);
+    // A typed-answer question lists the answers it accepts as its choices;
+    // a mark given them judges nothing.
+    if (q.kind == question_kind::typed_answer)
+        for (const bank_choice& c : listed) q.accepted_answers << c.text;
+    else
+        q.choices = std::move(listed);
     q.form_faulty = read.faulty();
     bank.questions.push_back(std::move(q));
 }

@@ -1,5 +1,7 @@
 #include "bank/json/json_writer.h"
 
+#include "bank/json/question_type.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -35,17 +37,19 @@ QByteArray question(const bank_question& q) {
     out += "   \"slot\": " + QByteArray::number(q.slot) + ",\n";
     out += "   \"question\": " + line_list(q.question) + ",\n";
     out += "   \"choices\": [";
-    for (std::size_t k = 0; k < q.choices.size(); ++k) {
-        const bank_choice& c = q.choices[k];
+    // A typed answer's choices are its accepted answers, unmarked.
+    std::vector<bank_choice> listed = q.choices;
+    for (const QString& answer : q.accepted_answers) listed.push_back({answer, std::nullopt});
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        const bank_choice& c = listed[k];
         out += k == 0 ? "\n" : ",\n";
         out += "    {\"text\": " + quoted(c.text);
-        // A typed answer's choices are its accepted answers: no mark.
         if (c.correct) out += *c.correct ? ", \"correct\": true" : ", \"correct\": false";
         out += "}";
     }
-    out += q.choices.empty() ? "],\n" : "\n   ],\n";
+    out += listed.empty() ? "],\n" : "\n   ],\n";
     out += "   \"explanation\": " + line_list(q.explanation) + ",\n";
-    out += "   \"question_type\": " + quoted(q.question_type) + ",\n";
+    out += "   \"question_type\": " + quoted(question_type_of(q.kind)) + ",\n";
     out += "   \"clue\": " + quoted(q.clue) + ",\n";
     out += "   \"answer_note\": " + quoted(q.answer_note) + ",\n";
     out += "   \"diagram_files\": " + three_texts(q.diagram_files) + ",\n";

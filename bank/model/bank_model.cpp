@@ -2,6 +2,17 @@
 
 namespace mireltest {
 
+bool are_true_false(const std::vector<bank_choice>& choices) {
+    return choices.size() == 2 && choices[0].text.trimmed() == QLatin1String("True") &&
+           choices[1].text.trimmed() == QLatin1String("False");
+}
+
+int right_count(const std::vector<bank_choice>& choices) {
+    int right = 0;
+    for (const bank_choice& c : choices) right += c.correct.value_or(false) ? 1 : 0;
+    return right;
+}
+
 void bank_model::add_fault(source_place place, QString what) {
     if (faults_full()) {
         faults_cut = true;

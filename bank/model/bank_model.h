@@ -10,6 +10,7 @@
 // (faults, or a sound model) -> the slots of question_bank at each fill.
 
 #include "bank/model/bank_limits.h"
+#include "bank/model/question_kind.h"
 #include "bank/model/source_place.h"
 
 #include <QByteArray>
@@ -21,28 +22,21 @@
 
 namespace mireltest {
 
-// The kinds a question_type names. The type is kept as the file writes it,
-// since the slot keeps it so; these are the names readers of other formats give.
-inline constexpr QStringView single_answer_type = u"single_answer";
-inline constexpr QStringView multi_answer_type = u"multi_answer";
-inline constexpr QStringView typed_answer_type = u"fill_in";
-
 struct bank_choice {
     QString text;
-    // As the file marks it. A typed-answer question's choices are the answers
-    // it accepts, typed in: they need no mark, and one given judges nothing.
-    std::optional<bool> correct;
+    std::optional<bool> correct;  // as the file marks it; unset when the file gives no mark
 
     bool operator==(const bank_choice&) const = default;
 };
 
 struct bank_question {
-    source_place place;    // where the question begins in its file
-    int slot = 0;          // 1 to N; 0 when the file gives none that can be read
-    QStringList question;  // lines as a person reads them
-    std::vector<bank_choice> choices;
-    QStringList explanation;  // lines; may be empty in a bank file
-    QString question_type;    // single_answer_type, multi_answer_type, typed_answer_type, or as a JSON file says
+    source_place place;  // where the question begins in its file
+    int slot = 0;        // 1 to N; 0 when the file gives none that can be read
+    question_kind kind = question_kind::single_answer;
+    QStringList question;              // lines as a person reads them
+    std::vector<bank_choice> choices;  // a choice question's; none for a typed answer
+    QStringList accepted_answers;      // a typed-answer question's answers that count as right
+    QStringList explanation;           // lines; may be empty in a bank file
     QString clue;
     QString answer_note;
     // Names in the order the buttons show them, an empty name standing for
@@ -53,6 +47,13 @@ struct bank_question {
     // slot counts as given, but what it holds is not judged again.
     bool form_faulty = false;
 };
+
+// The choices of a true/false question: "True" and then "False", as every
+// format that knows the kind gives them.
+bool are_true_false(const std::vector<bank_choice>& choices);
+
+// How many choices are marked right.
+int right_count(const std::vector<bank_choice>& choices);
 
 // A question of a kind the program cannot ask (numeric, matching, essay, ...).
 struct unasked_question {

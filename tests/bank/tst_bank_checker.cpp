@@ -200,8 +200,9 @@ void tst_bank_checker::first_fault_is_named_data() {
     QJsonArray unflagged;
     for (const char* answer : {"22", "TCP 22", "ssh", "port 22", "22/tcp"})
         unflagged.append(choice(answer, QJsonValue::Undefined));
-    QTest::addRow("compiled: a typed answer still needs its flags")
-        << false << typed_answer_with(unflagged) << "bank.json:1: slot 1: choice 1 needs \"correct\": true or false";
+    QTest::addRow("compiled: no typed answer")
+        << false << typed_answer_with(unflagged)
+        << "bank.json:1: slot 1: is a typed-answer question; this bank asks its questions by choices only";
     {
         QJsonObject bank = sample_bank(4);
         set_question_field(bank, 0, "slot", 225);
@@ -242,8 +243,10 @@ void tst_bank_checker::a_good_bank_gives_its_records() {
     const bank_question& true_false = data.questions[1];
     QCOMPARE(true_false.choices.size(), std::size_t{2});
     QCOMPARE(true_false.choices[1], (bank_choice{QStringLiteral("False"), true}));
+    QCOMPARE(true_false.kind, question_kind::true_false);
     const bank_question& typed = data.questions[4];
-    QCOMPARE(typed.choices[1], (bank_choice{QStringLiteral("TCP 22"), std::nullopt}));
+    QCOMPARE(typed.kind, question_kind::typed_answer);
+    QCOMPARE(typed.accepted_answers, (QStringList{QStringLiteral("22"), QStringLiteral("TCP 22")}));
     QCOMPARE(typed.explanation, (QStringList{QStringLiteral("SSH listens on"), QStringLiteral("TCP port 22.")}));
 }
 
@@ -258,7 +261,7 @@ void tst_bank_checker::example_bank_passes() {
         return q.choices.size() == 2 && q.choices[1].text == QLatin1String("False");
     }));
     QVERIFY(std::any_of(questions.begin(), questions.end(),
-                        [](const bank_question& q) { return is_typed_answer(q.question_type); }));
+                        [](const bank_question& q) { return q.kind == question_kind::typed_answer; }));
 }
 
 void tst_bank_checker::compiled_content_is_a_bank_file_too() {

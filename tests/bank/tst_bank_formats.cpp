@@ -40,16 +40,32 @@ QString faults_text(const bank_model& bank) {
     return out.join(u'|');
 }
 
+QString kind_name(question_kind kind) {
+    switch (kind) {
+        case question_kind::multi_answer:
+            return QStringLiteral("multi_answer");
+        case question_kind::true_false:
+            return QStringLiteral("true_false");
+        case question_kind::typed_answer:
+            return QStringLiteral("typed_answer");
+        case question_kind::single_answer:
+            break;
+    }
+    return QStringLiteral("single_answer");
+}
+
 // The questions of a bank as lines to compare, whatever format they came
-// from: slot and type, the question's lines, each choice marked right (=),
-// wrong (~) or accepted as typed (>), the explanation, the files named.
+// from: slot and kind, the question's lines, each choice marked right (=)
+// or wrong (~), each answer accepted as typed (>), the explanation, the files
+// named.
 QStringList questions_text(const bank_model& bank) {
     QStringList out;
     for (const bank_question& q : bank.questions) {
-        out << QStringLiteral("%1 %2").arg(q.slot).arg(q.question_type);
+        out << QStringLiteral("%1 %2").arg(q.slot).arg(kind_name(q.kind));
         for (const QString& line : q.question) out << QStringLiteral("  ") + line;
         for (const bank_choice& c : q.choices)
-            out << QStringLiteral("  %1 %2").arg(QChar(!c.correct ? u'>' : *c.correct ? u'=' : u'~')).arg(c.text);
+            out << QStringLiteral("  %1 %2").arg(QChar(c.correct.value_or(false) ? u'=' : u'~')).arg(c.text);
+        for (const QString& answer : q.accepted_answers) out << QStringLiteral("  > ") + answer;
         for (const QString& line : q.explanation) out << QStringLiteral("  ! ") + line;
         for (const QString& name : q.diagram_files + q.exhibit_files)
             if (!name.isEmpty()) out << QStringLiteral("  file ") + name;
@@ -185,7 +201,7 @@ void tst_bank_formats::aiken_questions_are_read() {
     QCOMPARE(bank.questions[2].place.line, 14);
     QCOMPARE(bank.questions[2].choices[2].correct, std::optional<bool>(true));
     QCOMPARE(bank.questions[3].choices[3].correct, std::optional<bool>(true));
-    for (const bank_question& q : bank.questions) QCOMPARE(q.question_type, QStringLiteral("single_answer"));
+    for (const bank_question& q : bank.questions) QCOMPARE(q.kind, question_kind::single_answer);
 }
 
 void tst_bank_formats::aiken_faults_are_named_by_line_data() {
@@ -415,7 +431,8 @@ void tst_bank_formats::a_file_reads_as_its_platform_reads_it_data() {
     QTest::addRow("GIFT {true} in lower case: a typed answer")
         << "a.gift"
         << "Is TCP reliable? {true}" + three_more_gift
-        << QStringList{QStringLiteral("1 fill_in"), QStringLiteral("  Is TCP reliable?"), QStringLiteral("  > true")};
+        << QStringList{QStringLiteral("1 typed_answer"), QStringLiteral("  Is TCP reliable?"),
+                       QStringLiteral("  > true")};
     QTest::addRow("GIFT: which two, asked already")
         << "a.gift"
         << "Which two run over UDP? {~%50%DNS ~%50%TFTP ~%-100%SSH}" + three_more_gift
@@ -445,7 +462,7 @@ void tst_bank_formats::a_file_reads_as_its_platform_reads_it_data() {
                "encoding=\"base64\">SUQzBA==</file></questiontext><answer fraction=\"100\"><text>true</text>"
                "</answer></question>")
         << QStringList{QStringLiteral("FILE:3:57: the file \"hum.mp3\" is no picture and is left out"),
-                       QStringLiteral("1 single_answer"), QStringLiteral("  Q1"), QStringLiteral("  = True"),
+                       QStringLiteral("1 true_false"), QStringLiteral("  Q1"), QStringLiteral("  = True"),
                        QStringLiteral("  ~ False")};
     QTest::addRow("Moodle: a picture in feedback")
         << "a.xml"
@@ -456,7 +473,7 @@ void tst_bank_formats::a_file_reads_as_its_platform_reads_it_data() {
         << QStringList{QStringLiteral(
                            "FILE:3:138: the file \"a.gif\" of an answer or feedback is left out; only a question's own "
                            "text shows pictures"),
-                       QStringLiteral("1 single_answer"),
+                       QStringLiteral("1 true_false"),
                        QStringLiteral("  Q1"),
                        QStringLiteral("  = True"),
                        QStringLiteral("  ~ False"),
@@ -529,9 +546,14 @@ void tst_bank_formats::a_bank_is_summed_up() {
     bank_model bank;
     for (const QString& k : kinds) {
         bank_question q;
-        q.question_type = k == u'y' ? QStringLiteral("fill_in") : QStringLiteral("single_answer");
+        q.kind = k == u'y'   ? question_kind::typed_answer
+                 : k == u't' ? question_kind::true_false
+                 : k == u'm' ? question_kind::multi_answer
+                             : question_kind::single_answer;
         q.choices = {{QStringLiteral("a"), true}, {QStringLiteral("b"), k == u'm'}, {QStringLiteral("c"), false}};
         if (k == u't') q.choices = {{QStringLiteral("True"), true}, {QStringLiteral("False"), false}};
+        if (k == u'y') q.choices.clear();
+        if (k == u'y') q.accepted_answers = QStringList{QStringLiteral("a"), QStringLiteral("b")};
         bank.questions.push_back(q);
     }
     QCOMPARE(bank_summary(bank), summary);

@@ -16,10 +16,16 @@ using namespace mireltest;
 namespace {
 
 QString kind_name(const bank_question& q) {
-    if (is_typed_answer(q.question_type)) return QStringLiteral("typed");
-    if (q.question_type == multi_answer_type) return QStringLiteral("multi");
-    if (q.choices.size() == 2 && q.choices[0].text == u"True" && q.choices[1].text == u"False")
-        return QStringLiteral("true/false");
+    switch (q.kind) {
+        case question_kind::typed_answer:
+            return QStringLiteral("typed");
+        case question_kind::multi_answer:
+            return QStringLiteral("multi");
+        case question_kind::true_false:
+            return QStringLiteral("true/false");
+        case question_kind::single_answer:
+            break;
+    }
     return QStringLiteral("single");
 }
 
@@ -38,6 +44,7 @@ QStringList described(const bank_model& bank) {
         for (const QString& line : q.question) out << QStringLiteral("  ") + line;
         for (const bank_choice& c : q.choices)
             out << QStringLiteral("  %1 %2").arg(QChar(c.correct.value_or(true) ? u'=' : u'~')).arg(c.text);
+        for (const QString& answer : q.accepted_answers) out << QStringLiteral("  = ") + answer;
         for (const QString& line : q.explanation) out << QStringLiteral("  ! ") + line;
         if (!q.diagram_files.isEmpty()) out << QStringLiteral("  pictures ") + q.diagram_files.join(u' ');
     }

@@ -34,6 +34,7 @@ QString faults_of(const bank_model& draft) {
 QStringList marked_choices(const bank_question& question) {
     QStringList out;
     for (const bank_choice& c : question.choices) out << (c.correct.value_or(true) ? u'*' + c.text : c.text);
+    for (const QString& answer : question.accepted_answers) out << u'*' + answer;
     return out;
 }
 
@@ -70,14 +71,14 @@ private slots:
     void maps_each_kind_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<question_kind>("kind");
         QTest::addColumn<QStringList>("question");
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<QStringList>("explanation");  // the general feedback, then each choice's
 
-        const QString single = QStringLiteral("single_answer");
-        const QString multi = QStringLiteral("multi_answer");
-        const QString typed = QStringLiteral("fill_in");
+        const question_kind single = question_kind::single_answer;
+        const question_kind multi = question_kind::multi_answer;
+        const question_kind typed = question_kind::typed_answer;
         const QString mc = QStringLiteral("multichoice.xml");
         QTest::newRow("one answer: the full-marks one is right, a part-marks one is not")
             << mc << 0 << single
@@ -105,14 +106,14 @@ private slots:
 
         const QString tf = QStringLiteral("truefalse.xml");
         QTest::newRow("true/false, false right, feedback kept")
-            << tf << 0 << single
+            << tf << 0 << question_kind::true_false
             << QStringList{QStringLiteral("A router forwards broadcasts to its other interfaces by default.")}
             << QStringList{QStringLiteral("True"), QStringLiteral("*False")}
             << QStringList{QStringLiteral("Routers bound broadcast domains."),
                            QStringLiteral("True: No: a broadcast stops at the router."),
                            QStringLiteral("False: Right.")};
         QTest::newRow("true/false, true right")
-            << tf << 1 << single << QStringList{QStringLiteral("An IPv6 address is 128 bits long.")}
+            << tf << 1 << question_kind::true_false << QStringList{QStringLiteral("An IPv6 address is 128 bits long.")}
             << QStringList{QStringLiteral("*True"), QStringLiteral("False")} << QStringList{};
 
         QTest::newRow("short answer: only the full-marks answers are accepted")
@@ -148,7 +149,7 @@ private slots:
             << QStringList{QStringLiteral("*Anycast"), QStringLiteral("Broadcast"), QStringLiteral("*Multicast")}
             << QStringList{QStringLiteral("Broadcast: IPv6 has no broadcast; multicast does its work.")};
         QTest::newRow("export: true/false")
-            << ex << 2 << single
+            << ex << 2 << question_kind::true_false
             << QStringList{QStringLiteral(
                    "A Windows host that finds no DHCP server gives itself an address from 169.254.0.0/16.")}
             << QStringList{QStringLiteral("*True"), QStringLiteral("False")}
@@ -164,7 +165,7 @@ private slots:
         QVERIFY2(draft.faults.empty(), qPrintable(faults_of(draft)));
         QVERIFY(static_cast<std::size_t>(index) < draft.questions.size());
         const bank_question& q = draft.questions[static_cast<std::size_t>(index)];
-        QTEST(q.question_type, "type");
+        QTEST(q.kind, "kind");
         QTEST(q.question, "question");
         QTEST(marked_choices(q), "choices");
         QTEST(q.explanation, "explanation");

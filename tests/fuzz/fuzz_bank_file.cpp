@@ -40,7 +40,7 @@ bool same_questions(const bank_model& a, const bank_model& b) {
         const bank_question& x = *x_at->second;
         const bank_question& y = *y_at->second;
         if (x.slot != y.slot || x.question != y.question || x.choices != y.choices || x.explanation != y.explanation ||
-            x.question_type != y.question_type || x.clue != y.clue || x.answer_note != y.answer_note)
+            x.kind != y.kind || x.accepted_answers != y.accepted_answers || x.clue != y.clue || x.answer_note != y.answer_note)
             return false;
     }
     return true;

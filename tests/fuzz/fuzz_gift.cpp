@@ -48,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::count_if(q.choices.begin(), q.choices.end(), [](const auto& c) { return c.correct.value_or(false); });
         const auto marked =
             std::count_if(q.choices.begin(), q.choices.end(), [](const auto& c) { return c.correct.has_value(); });
-        if (mireltest::is_typed_answer(q.question_type)) {
-            if (marked != 0) std::abort();
+        if (q.kind == mireltest::question_kind::typed_answer) {
+            if (!q.choices.empty()) std::abort();
         } else if (marked != static_cast<std::ptrdiff_t>(q.choices.size())) {
             std::abort();
-        } else if (q.question_type != mireltest::multi_answer_type && correct > 1) {
+        } else if (q.kind != mireltest::question_kind::multi_answer && correct > 1) {
             std::abort();
         }
     }
