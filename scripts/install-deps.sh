@@ -30,6 +30,7 @@ test_packages=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi  # the screen reader's view: a private session bus, the AT-SPI bus and the client Orca uses
   weston qt6-wayland      # a headless Wayland compositor and Qt's Wayland platform
   desktop-file-utils appstream dpkg-dev file  # checking the installed files and the Debian package
+  nodejs npm libxml2-utils  # readers of the written banks that are not the program's own: gift-pegjs, xmllint
 )
 # The formatter and clang-tidy of the version the code is kept for
 # (.clang-format, .clang-tidy): another version formats otherwise. Installed
@@ -74,7 +75,7 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   echo "  the image formats plugins), zlib, libxcb and the Liberation fonts;" >&2
   echo "  for make test also clang with its sanitizer and libFuzzer runtime, clang-format and clang-tidy 14," >&2
   echo "  Xvfb, xdotool, weston and Qt's Wayland platform plugin, D-Bus with AT-SPI and its Python client" >&2
-  echo "  (pyatspi); for make bench also Google Benchmark, hyperfine, GNU time, valgrind and jq." >&2
+  echo "  (pyatspi), Node.js with npm and xmllint; for make bench also Google Benchmark, hyperfine, GNU time, valgrind and jq." >&2
   echo "  Then run the command again." >&2
   exit 1
 fi

@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include "bank/model/text_rules.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -26,14 +28,28 @@ command_line read_command_line(const QStringList& arguments) {
         QStringLiteral("Check the bank file FILE without showing a window: print every fault as FILE:LINE: what, "
                        "and exit with status 1; for a sound file say what it holds and exit with 0."),
         QStringLiteral("FILE"));
-    const QCommandLineOption convert(QStringLiteral("convert"),
-                                     QStringLiteral("Print the bank file FILE in the program's own JSON form."),
-                                     QStringLiteral("FILE"));
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        QStringLiteral("Write the bank file FILE in another format: the program's own JSON form unless --to "
+                       "names another, on standard output unless --output names a file."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        QStringLiteral("With --convert: the format to write, one of %1. What the format cannot hold is said "
+                       "on standard error; a question it cannot hold refuses the file (--skip-unsupported leaves "
+                       "it out).")
+            .arg(written_format_names()),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        QStringLiteral("With --convert: write the bank into the file PATH, and the JSON form's diagram and exhibit "
+                       "files beside it. PATH is replaced whole or not at all."),
+        QStringLiteral("PATH"));
     const QCommandLineOption skip_unsupported(
         QStringLiteral("skip-unsupported"),
         QStringLiteral("With --bank, --check or --convert: leave out the questions of kinds this program cannot "
                        "ask (numeric, matching, essay, ...) instead of refusing the file, and say how many."));
-    parser.addOptions({help, version, bank, check, convert, skip_unsupported});
+    parser.addOptions({help, version, bank, check, convert, to, output, skip_unsupported});
 
     const auto refuse = [](const QString& why) { return command_line{command_line::request::refuse, {}, why}; };
     // Taken out first: written after --check or --bank, the parser would
@@ -69,7 +85,26 @@ command_line read_command_line(const QStringList& arguments) {
     const command_line::request what = given == &check     ? command_line::request::check
                                        : given == &convert ? command_line::request::convert
                                                            : command_line::request::run;
-    return {what, given ? parser.value(*given) : QString(), {}, skip};
+    command_line asked{what, given ? parser.value(*given) : QString(), {}, skip};
+    for (const QCommandLineOption* option : {&to, &output}) {
+        if (!parser.isSet(*option)) continue;
+        const QString name = QStringLiteral("--") + option->names().constFirst();
+        if (given != &convert) return refuse(name + QStringLiteral(" goes with --convert and a bank file."));
+        if (parser.values(*option).size() > 1) return refuse(name + QStringLiteral(" may be given only once."));
+    }
+    if (parser.isSet(to)) {
+        const std::optional<written_format> format = written_format_named(parser.value(to));
+        if (!format) {
+            return refuse(QStringLiteral("--to %1 is no format this program writes; it writes %2.")
+                              .arg(quoted_value(parser.value(to)), written_format_names()));
+        }
+        asked.to = *format;
+    }
+    if (parser.isSet(output)) {
+        asked.output = parser.value(output);
+        if (asked.output.isEmpty()) return refuse(QStringLiteral("--output needs the name of a file to write."));
+    }
+    return asked;
 }
 
 QStringList without_display_options(const QStringList& arguments) {

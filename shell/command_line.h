@@ -7,10 +7,14 @@
 //   mireltest --bank FILE      a bank file of the user's own
 //   mireltest --check FILE     check a bank file and say what it holds, then exit
 //   mireltest --convert FILE   print a bank file in the program's JSON form, then exit
+//     --to FORMAT              with --convert: in FORMAT (json, gift, moodle-xml, aiken)
+//     --output PATH            with --convert: into the file PATH instead of standard output
 //   --skip-unsupported         with any of the three: leave out questions of
 //                              kinds the program cannot ask instead of refusing the file
 //   mireltest --help | -h      the options, then exit
 //   mireltest --version | -v   the name and version, then exit
+
+#include "bank/writers/written_format.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +27,8 @@ struct command_line {
     QString bank_file;              // run: the bank file, empty for the compiled bank; check, convert: the file
     QString text;                   // print: the help or version text; refuse: what is wrong
     bool skip_unsupported = false;  // run, check, convert
+    written_format to = written_format::json;  // convert
+    QString output{};                          // convert: the file written; empty for standard output
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first.

@@ -2,11 +2,11 @@
 
 #include "bank/bank_file.h"
 #include "bank/bank_summary.h"
-#include "bank/json/json_writer.h"
 #include "base/clock.h"
 #include "base/random_source.h"
 #include "base/settings_store.h"
 #include "kit/message_box.h"
+#include "shell/bank_conversion.h"
 #include "shell/command_line.h"
 
 #include <QApplication>
@@ -52,22 +52,6 @@ void print_summary(const QString& path, const bank_file_reading& reading) {
                  qPrintable(bank_summary(reading.bank->content)));
 }
 
-// --convert: a sound bank in the program's JSON form on standard output.
-void print_native_json(const QString& path, const bank_file_reading& reading) {
-    // The JSON form names its diagrams as files beside it; the pictures a
-    // file holds are not written anywhere, so their names are said.
-    if (!reading.bank->pictures->empty()) {
-        QStringList names;
-        for (const auto& [name, bytes] : *reading.bank->pictures) names << name;
-        std::fprintf(stderr,
-                     "%s: holds %zu pictures, named as diagram files in the JSON form; save them beside it under "
-                     "these names: %s\n",
-                     qPrintable(path), reading.bank->pictures->size(), qPrintable(names.join(QStringLiteral(", "))));
-    }
-    const QByteArray json = write_json_bank(reading.bank->content);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-}
-
 // --check and --convert: the file read as --bank reads it; what a reader
 // should be told and the faults go to standard error, one a line, as a
 // compiler gives them.
@@ -78,10 +62,8 @@ int answer_bank_tool(const command_line& asked) {
         print_lines(stderr, reading.faults);
         return exit_status::bank_refused;
     }
-    if (asked.what == command_line::request::check)
-        print_summary(asked.bank_file, reading);
-    else
-        print_native_json(asked.bank_file, reading);
+    if (asked.what == command_line::request::convert) return convert_bank(asked, *reading.bank);
+    print_summary(asked.bank_file, reading);
     return exit_status::ok;
 }
 

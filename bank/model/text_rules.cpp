@@ -73,6 +73,10 @@ QString category_name(const QString& path) {
     return parts.isEmpty() ? QString() : parts.last();
 }
 
+QString category_path(const QString& name) {
+    return QStringLiteral("$course$/top/") + QString(name).replace(u'/', QStringLiteral("//"));
+}
+
 QString quoted_value(QStringView value) { return u'"' + escaped_value(value) + u'"'; }
 
 namespace {

@@ -42,6 +42,9 @@ QStringList readable_lines(const QString& text);
 // platform's top category, then the categories' names, a "/" within a name
 // written "//". Empty when it names none.
 QString category_name(const QString& path);
+// The path a writer gives a bank named `name`, which category_name reads
+// back as the name trimmed: "$course$/top/" and the name, its "/" doubled.
+QString category_path(const QString& name);
 
 // A value from a file as a message quotes it: in double quotes, cut short,
 // line breaks and other control characters escaped, so a hostile value can

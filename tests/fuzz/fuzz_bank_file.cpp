@@ -3,7 +3,9 @@
 // among them) into the bank model, judged by the bank checker, and a sound
 // bank written in the program's JSON form and read back. The JSON form must
 // always be JSON, whatever the texts held (quotes, backslashes, control
-// characters, broken UTF-16), and read back it must be the same bank.
+// characters, broken UTF-16), and read back it must be the same bank. The
+// sound bank is also written in every other format, and read back it must be
+// the bank that format holds, pictures and all.
 //   fuzz_bank_file -dict=bank_file.dict bank_file_seeds/ (a corpus folder first to keep one)
 #include "bank/checker/bank_checker.h"
 #include "bank/formats/aiken_reader.h"
@@ -12,6 +14,7 @@
 #include "bank/formats/moodle_xml_reader.h"
 #include "bank/json/json_reader.h"
 #include "bank/json/json_writer.h"
+#include "bank/writers/bank_writer.h"
 
 #include <QCoreApplication>
 
@@ -40,10 +43,47 @@ bool same_questions(const bank_model& a, const bank_model& b) {
         const bank_question& x = *x_at->second;
         const bank_question& y = *y_at->second;
         if (x.slot != y.slot || x.question != y.question || x.choices != y.choices || x.explanation != y.explanation ||
-            x.kind != y.kind || x.accepted_answers != y.accepted_answers || x.clue != y.clue || x.answer_note != y.answer_note)
+            x.kind != y.kind || x.accepted_answers != y.accepted_answers || x.clue != y.clue ||
+            x.answer_note != y.answer_note)
             return false;
     }
     return true;
+}
+
+// What a reader of another format gives back: the questions as the format
+// holds them, in order, and the pictures under the names it gave them.
+bool same_as_held(const held_bank& held, const bank_model& again, bool named) {
+    if (again.questions.size() != held.bank.questions.size() || !again.faults.empty() || !again.unasked.empty())
+        return false;
+    if (named && again.test_name != held.bank.test_name) return false;
+    for (std::size_t k = 0; k < again.questions.size(); ++k) {
+        const bank_question& x = again.questions[k];
+        const bank_question& y = held.bank.questions[k];
+        if (x.slot != y.slot || x.kind != y.kind || x.question != y.question || x.choices != y.choices ||
+            x.accepted_answers != y.accepted_answers || x.explanation != y.explanation ||
+            x.diagram_files != y.diagram_files || !x.clue.isEmpty() || !x.answer_note.isEmpty())
+            return false;
+    }
+    std::map<QString, QByteArray> pictures;
+    for (const held_picture& p : again.pictures) pictures[p.name] = p.bytes;
+    return pictures == held.files;
+}
+
+void write_in_every_format(const bank_model& bank) {
+    const named_file_reader held_pictures = [&bank](const QString& name) -> std::optional<QByteArray> {
+        for (const held_picture& p : bank.pictures)
+            if (p.name == name) return p.bytes;
+        return std::nullopt;
+    };
+    for (const written_format format : {written_format::gift, written_format::moodle_xml, written_format::aiken}) {
+        const held_bank held = hold_in(format, bank, held_pictures, true);
+        const written_bank written = write_bank(format, bank, held_pictures, true);
+        if (!written.refusals.isEmpty()) std::abort();
+        const bank_model again = format == written_format::gift         ? read_gift(written.file)
+                                 : format == written_format::moodle_xml ? read_moodle_xml(written.file)
+                                                                        : read_aiken(written.file);
+        if (!same_as_held(held, again, format != written_format::aiken)) std::abort();
+    }
 }
 
 }  // namespace
@@ -69,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!check_bank(bank, bank_rules::own_file_rules(), QStringLiteral("bank")).isEmpty()) return 0;
     const bank_model again = read_json_bank(write_json_bank(bank));
     if (!again.faults.empty() || !same_questions(bank, again)) std::abort();
+    write_in_every_format(bank);
     return 0;
 }

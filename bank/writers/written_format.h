@@ -1,0 +1,22 @@
+#pragma once
+// The formats a bank can be written in, by the names the command line takes.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace mireltest {
+
+enum class written_format { json, gift, moodle_xml, aiken };
+
+// "json", "gift", "moodle-xml", "aiken"; nothing for another name.
+std::optional<written_format> written_format_named(QStringView name);
+
+// Every name, as a message lists them: "json, gift, moodle-xml, aiken".
+QString written_format_names();
+
+// As a person names it: "JSON", "GIFT", "Moodle XML", "Aiken".
+QString written_format_title(written_format format);
+
+}  // namespace mireltest
