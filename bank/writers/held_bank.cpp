@@ -61,6 +61,14 @@ bool writable(QStringList& texts, written_format format) {
     return changed;
 }
 
+// A text written as HTML reads back with every kind of blank (a tab, a
+// no-break or an em space) as a plain one; the writer keeps their number.
+void as_html_shows(QStringList& texts) {
+    for (QString& text : texts)
+        for (QChar& c : text)
+            if (c.isSpace()) c = u' ';
+}
+
 // A choice is one line in every format the platforms import.
 QString one_line_choice(const QString& text) { return readable_lines(text).join(u' '); }
 
@@ -168,6 +176,16 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
         changed = writable(shape.explanation, format) || changed;
         for (imported_choice& c : shape.choices) changed = writable(c.text, format) || changed;
         if (changed) characters_left << q->slot;
+        if (format == written_format::moodle_xml) {
+            as_html_shows(shape.question);
+            as_html_shows(shape.explanation);
+            for (imported_choice& c : shape.choices) {
+                QStringList text{c.text};
+                if (q->kind != question_kind::typed_answer)
+                    as_html_shows(text);  // Moodle compares typed answers as written
+                c.text = text.constFirst();
+            }
+        }
 
         bool picture_left = false;
         for (const QString& name : q->diagram_files) {
