@@ -35,9 +35,9 @@ command_line read_command_line(const QStringList& arguments) {
         QStringLiteral("FILE"));
     const QCommandLineOption to(
         QStringLiteral("to"),
-        QStringLiteral("With --convert: the format to write, one of %1. What the format cannot hold is said "
-                       "on standard error; a question it cannot hold refuses the file (--skip-unsupported leaves "
-                       "it out).")
+        QStringLiteral("With --convert: the format to write, one of %1 (a QTI 2.1 package, which needs "
+                       "--output). What the format cannot hold is said on standard error; a question it cannot "
+                       "hold refuses the file (--skip-unsupported leaves it out).")
             .arg(written_format_names()),
         QStringLiteral("FORMAT"));
     const QCommandLineOption output(
@@ -104,6 +104,8 @@ command_line read_command_line(const QStringList& arguments) {
         asked.output = parser.value(output);
         if (asked.output.isEmpty()) return refuse(QStringLiteral("--output needs the name of a file to write."));
     }
+    if (is_package(asked.to) && asked.output.isEmpty())
+        return refuse(QStringLiteral("--to %1 writes a package: --output names its file.").arg(parser.value(to)));
     return asked;
 }
 

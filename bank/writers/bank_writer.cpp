@@ -4,6 +4,7 @@
 #include "bank/writers/aiken_writer.h"
 #include "bank/writers/gift_writer.h"
 #include "bank/writers/moodle_xml_writer.h"
+#include "bank/writers/qti_writer.h"
 
 namespace mireltest {
 
@@ -27,6 +28,10 @@ written_bank write_bank(written_format format, const bank_model& bank, const nam
             break;
         case written_format::aiken:
             written.file = write_aiken(held.bank);
+            break;
+        case written_format::qti:
+            written.file = write_qti_package(held.bank, held.files);
+            if (written.file.isEmpty()) written.refusals << QStringLiteral("the package could not be made");
             break;
     }
     return written;

@@ -33,7 +33,7 @@ QString slots_named(const QList<int>& which) {
 // surrogate pair, and XML none of the control characters but the tab (nor
 // U+FFFE and U+FFFF). Says whether anything was left out.
 bool writable(QString& text, written_format format) {
-    const bool xml = format == written_format::moodle_xml;
+    const bool xml = format == written_format::moodle_xml || format == written_format::qti;
     bool changed = false;
     QString out;
     out.reserve(text.size());
@@ -95,7 +95,6 @@ std::optional<QString> not_in_aiken(const bank_question& q) {
     if (q.kind == question_kind::typed_answer) return QStringLiteral("Aiken holds no typed-answer question");
     if (const int right = right_count(q.choices); right > 1)
         return QStringLiteral("Aiken holds one right choice a question, and this one has %1").arg(right);
-    if (q.choices.size() > 26) return QStringLiteral("Aiken names at most 26 choices");
     // Its question is one line, which its reader would take for the answer.
     static const QRegularExpression answer_line(QStringLiteral("^\\s*ANSWER\\s*:"));
     if (q.question.join(u' ').contains(answer_line))
@@ -135,12 +134,14 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
 
     const QString title = written_format_title(format);
     const bool aiken = format == written_format::aiken;
-    const bool pictures_held = format == written_format::moodle_xml;
+    const bool pictures_held = format == written_format::moodle_xml || format == written_format::qti;
     held_bank held;
     if (!aiken && bank.test_name) {
         QString written_name = *bank.test_name;
         writable(written_name, format);
-        const QString name = category_name(category_path(written_name));
+        // A QTI test's title is read with its blanks gathered; the others name the test by a category.
+        const QString name =
+            format == written_format::qti ? written_name.simplified() : category_name(category_path(written_name));
         if (!name.isEmpty()) held.bank.test_name = name;
     }
     held.bank.author_name = QString();
@@ -149,14 +150,19 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
     QList<int> pictures_left, exhibits_left, clues_left, explanations_left, lines_joined, pictures_missing,
         characters_left;
     for (const bank_question* q : in_slot_order(bank)) {
-        if (aiken) {
-            if (const std::optional<QString> why = not_in_aiken(*q)) {
-                if (skip_unsupported)
-                    held.notices << QStringLiteral("slot %1 is left out: %2").arg(q->slot).arg(*why);
-                else
-                    held.refusals << QStringLiteral("slot %1: %2").arg(q->slot).arg(*why);
-                continue;
-            }
+        std::optional<QString> why = aiken ? not_in_aiken(*q) : std::nullopt;
+        // The JSON form takes a question of one choice; the platforms want two.
+        if (!why && asks_choices(q->kind) && std::ssize(q->choices) < fewest_imported_choices)
+            why = QStringLiteral("%1 holds a question of %2 choices at least, and this one has %3")
+                      .arg(title)
+                      .arg(fewest_imported_choices)
+                      .arg(q->choices.size());
+        if (why) {
+            if (skip_unsupported)
+                held.notices << QStringLiteral("slot %1 is left out: %2").arg(q->slot).arg(*why);
+            else
+                held.refusals << QStringLiteral("slot %1: %2").arg(q->slot).arg(*why);
+            continue;
         }
         const int right = right_count(q->choices);
         imported_question shape;

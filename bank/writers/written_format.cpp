@@ -9,11 +9,12 @@ namespace mireltest {
 
 namespace {
 
-constexpr std::array<std::pair<QStringView, written_format>, 4> names{{
+constexpr std::array<std::pair<QStringView, written_format>, 5> names{{
     {u"json", written_format::json},
     {u"gift", written_format::gift},
     {u"moodle-xml", written_format::moodle_xml},
     {u"aiken", written_format::aiken},
+    {u"qti", written_format::qti},
 }};
 
 }  // namespace
@@ -38,6 +39,8 @@ QString written_format_title(written_format format) {
             return QStringLiteral("Moodle XML");
         case written_format::aiken:
             return QStringLiteral("Aiken");
+        case written_format::qti:
+            return QStringLiteral("QTI");
         case written_format::json:
             break;
     }

@@ -8,15 +8,18 @@
 
 namespace mireltest {
 
-enum class written_format { json, gift, moodle_xml, aiken };
+enum class written_format { json, gift, moodle_xml, aiken, qti };
 
-// "json", "gift", "moodle-xml", "aiken"; nothing for another name.
+// "json", "gift", "moodle-xml", "aiken", "qti"; nothing for another name.
 std::optional<written_format> written_format_named(QStringView name);
 
-// Every name, as a message lists them: "json, gift, moodle-xml, aiken".
+// Every name, as a message lists them: "json, gift, moodle-xml, aiken, qti".
 QString written_format_names();
 
-// As a person names it: "JSON", "GIFT", "Moodle XML", "Aiken".
+// As a person names it: "JSON", "GIFT", "Moodle XML", "Aiken", "QTI".
+
+// Whether the format is a package (a zip archive) rather than a text.
+constexpr bool is_package(written_format format) { return format == written_format::qti; }
 QString written_format_title(written_format format);
 
 }  // namespace mireltest

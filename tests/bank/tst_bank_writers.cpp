@@ -95,6 +95,8 @@ bank_model read_written(written_format format, const QByteArray& bytes) {
             return read_moodle_xml(bytes);
         case written_format::aiken:
             return read_aiken(bytes);
+        case written_format::qti:
+            return {};  // QTI_READER_AT_MERGE
         case written_format::json:
             break;
     }
@@ -186,8 +188,12 @@ void tst_bank_writers::what_a_format_cannot_hold_is_refused_or_left_out() {
     QCOMPARE(refused.refusals,
              (QStringList{QStringLiteral("slot 2: Aiken holds one right choice a question, and this one has 2"),
                           QStringLiteral("slot 3: Aiken holds one right choice a question, and this one has 2"),
-                          QStringLiteral("slot 5: Aiken holds no typed-answer question")}));
+                          QStringLiteral("slot 5: Aiken holds no typed-answer question"),
+                          QStringLiteral("slot 6: Aiken holds a question of 2 choices at least, and this one has 1")}));
     QVERIFY(refused.file.isEmpty());
+    const written_bank gift = write_bank(written_format::gift, read.bank->content, files_of(*read.bank), false);
+    QCOMPARE(gift.refusals,
+             QStringList{QStringLiteral("slot 6: GIFT holds a question of 2 choices at least, and this one has 1")});
 
     const written_bank left_out = write_bank(written_format::aiken, read.bank->content, files_of(*read.bank), true);
     QVERIFY(left_out.refusals.isEmpty());
