@@ -66,10 +66,18 @@ void tst_bank_conversion::options_are_read_data() {
     QTest::addRow("an unknown format, named with the list")
         << QStringList{QStringLiteral("--convert"), QStringLiteral("a.json"), QStringLiteral("--to"),
                        QStringLiteral("docx")}
-        << -1 << "--to \"docx\" is no format this program writes; it writes json, gift, moodle-xml, aiken.";
+        << -1 << "--to \"docx\" is no format this program writes; it writes json, gift, moodle-xml, aiken, qti.";
     QTest::addRow("a format without a conversion") << QStringList{QStringLiteral("--check"), QStringLiteral("a.json"),
                                                                   QStringLiteral("--to"), QStringLiteral("gift")}
                                                    << -1 << "--to goes with --convert and a bank file.";
+    QTest::addRow("a package, which standard output cannot take")
+        << QStringList{QStringLiteral("--convert"), QStringLiteral("a.json"), QStringLiteral("--to"),
+                       QStringLiteral("qti")}
+        << -1 << "--to qti writes a package: --output names its file.";
+    QTest::addRow("a QTI package into a file")
+        << QStringList{QStringLiteral("--convert"), QStringLiteral("a.json"),   QStringLiteral("--to"),
+                       QStringLiteral("qti"),       QStringLiteral("--output"), QStringLiteral("a.zip")}
+        << int(written_format::qti) << "a.zip";
     QTest::addRow("an output twice") << QStringList{QStringLiteral("--convert"), QStringLiteral("a.json"),
                                                     QStringLiteral("--output"),  QStringLiteral("x"),
                                                     QStringLiteral("--output"),  QStringLiteral("y")}
