@@ -29,7 +29,7 @@ expect() {
 
 expect "version" 0 out "mireltest " -- --version
 expect "help" 0 out "--bank <FILE>" -- --help
-expect "unknown option" 2 err "Unknown option 'frobnicate'." -- --frobnicate
+expect "unknown option" 2 err "Unknown option '--frobnicate'." -- --frobnicate
 expect "a missing bank file" 1 err "$scratch/none.json: does not exist" -- --bank "$scratch/none.json"
 printf '{"test_name": ' >"$scratch/cut.json"
 expect "a faulty bank file" 1 err "$scratch/cut.json:1:15: is not JSON" -- --bank "$scratch/cut.json"
