@@ -3,6 +3,7 @@
 #include "bank/bank_file.h"
 #include "bank/bank_summary.h"
 #include "bank/json/json_writer.h"
+#include "bank/named_files.h"
 #include "base/clock.h"
 #include "base/random_source.h"
 #include "base/settings_store.h"
@@ -82,9 +83,10 @@ int answer_bank_tool(const command_line& asked) {
         print_lines(stderr, reading.faults);
         return exit_status::bank_refused;
     }
-    if (asked.what == command_line::request::check)
+    if (asked.what == command_line::request::check) {
+        print_lines(stderr, missing_named_files(asked.bank_file, *reading.bank));
         print_summary(asked.bank_file, reading);
-    else
+    } else
         print_native_json(asked.bank_file, reading);
     return exit_status::ok;
 }
