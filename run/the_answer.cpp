@@ -36,7 +36,8 @@ answer_screen::answer_screen(program_context& context) : screen(QStringLiteral("
 
 std::unique_ptr<QWidget> answer_screen::create_window() {
     auto window = std::make_unique<QDialog>();
-    make_sizable_window(*window, 8700, 5880);
+    // Its controls keep their places: smaller, Close would be cut off.
+    make_sizable_window(*window, 8700, 5880, 1.0);
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(QStringLiteral("The Answer"));
