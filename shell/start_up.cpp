@@ -86,8 +86,9 @@ int answer_bank_tool(const command_line& asked) {
     if (asked.what == command_line::request::check) {
         print_lines(stderr, missing_named_files(asked.bank_file, *reading.bank));
         print_summary(asked.bank_file, reading);
-    } else
+    } else {
         print_native_json(asked.bank_file, reading);
+    }
     return exit_status::ok;
 }
 
@@ -147,7 +148,9 @@ int run_without_display(const QStringList& arguments) {
     const start_decision decided =
         decide_start(arguments, [](const QString&, const QStringList& details) { print_faults(details); });
     if (decided.exit_status) return *decided.exit_status;
-    print_faults({QStringLiteral("no display to show the quiz on: the command line asks for none")});
+    // Not reached: a command line that needs no window asks for a tool, help
+    // or the version, or is refused.
+    print_faults({QStringLiteral("no display to show the quiz on: none was looked for")});
     return exit_status::no_display;
 }
 
