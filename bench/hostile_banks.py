@@ -5,8 +5,9 @@ within the 4 MiB a bank file may have, into the folder given.
 Usage: bench/hostile_banks.py FOLDER   (bench/run.sh calls it)
 
 Each file aims at one cost that grows faster than the file: entities
-expanded into the text, attributes of one element, and HTML markup that
-Qt's HTML reader takes time to build into a document.
+expanded into the text, attributes of one element, elements left open one
+inside another, and HTML markup that Qt's HTML reader takes time to build
+into a document.
 """
 import sys
 from pathlib import Path
@@ -85,6 +86,10 @@ def files():
     yield 'moodle-html-cells.xml', quiz_of_texts('<table>' + ('<tr>' + '<td>x' * 25) * 40 + '</table>')
     yield 'moodle-html-items.xml', quiz_of_texts('<ol>' + '<li>x' * 200 + '</ol>')
     yield 'moodle-html-deep.xml', quiz_of_texts('<div>' * 32 + 'x' + '<img>' * 20)
+    # Elements left open, one inside the other, as many as fit: the XML
+    # reader keeps a stack of them, and readers over it a frame each.
+    yield 'moodle-nested-open.xml', within_cap(
+        QUIZ_HEAD + '<quiz><question type="truefalse"><questiontext><text>Q</text></questiontext>', '<a>', '')
     yield 'moodle-many-answers.xml', within_cap(
         QUIZ_HEAD + '<quiz><question type="multichoice"><questiontext><text>Q</text></questiontext>',
         '<answer fraction="0"><text><![CDATA[<p>x</p>]]></text></answer>', '</question></quiz>\n')

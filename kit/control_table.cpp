@@ -78,8 +78,13 @@ QWidget* create_widget(const control_entry& entry, const QString& text, QWidget*
             if (entry.options & borderless) box->setFrameShape(QFrame::NoFrame);
             return box;
         }
-        case control_kind::button:
-            return new QPushButton(text, parent);
+        case control_kind::button: {
+            // Enter on a focused button presses it, in every window as in a
+            // dialog (Qt does so by itself only for a dialog's buttons).
+            auto* button = new QPushButton(text, parent);
+            button->setAutoDefault(true);
+            return button;
+        }
         case control_kind::check_box: {
             auto* box = new QCheckBox(text, parent);
             box->setChecked(entry.options & checked);

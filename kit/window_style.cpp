@@ -14,9 +14,11 @@ void make_fixed_window(QWidget& window, double width_twips, double height_twips)
     window.setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
 }
 
-void make_sizable_window(QWidget& window, double width_twips, double height_twips) {
+void make_sizable_window(QWidget& window, double width_twips, double height_twips, double smallest_share) {
     window.setWindowFlags(Qt::Window);
     window.resize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
+    window.setMinimumSize(twips_to_pixels(width_twips * smallest_share),
+                          twips_to_pixels(height_twips * smallest_share));
 }
 
 void set_background(QWidget& window, const QColor& colour) {

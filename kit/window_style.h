@@ -10,8 +10,11 @@ namespace mireltest {
 // dragged and which has no minimise or maximise button.
 void make_fixed_window(QWidget& window, double width_twips, double height_twips);
 
-// A top-level window of the given design size (twips) that the user may resize.
-void make_sizable_window(QWidget& window, double width_twips, double height_twips);
+// A top-level window of the given design size (twips) that the user may
+// resize, down to `smallest_share` of that size along each axis: the
+// controls follow the window in proportion, but a check box's mark and a
+// button's frame do not shrink, so below some size text is cut.
+void make_sizable_window(QWidget& window, double width_twips, double height_twips, double smallest_share);
 
 // Paints the window's background in the colour given.
 void set_background(QWidget& window, const QColor& colour);

@@ -89,12 +89,7 @@ const control_entry results_controls[] = {
 };
 // clang-format on
 
-// The list shows each item's line breaks as line breaks; the item keeps its
-// text exactly as composed.
-void append_item(QListWidget& list, const QString& text) {
-    auto* item = new QListWidgetItem(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), &list);
-    item->setData(Qt::UserRole, text);
-}
+void append_item(QListWidget& list, const QString& text) { new QListWidgetItem(text, &list); }
 
 }  // namespace
 
@@ -169,7 +164,7 @@ void finalscore_screen::on_show_question() {
         return;
     }
     quiz_state& quiz = program_.quiz;
-    const int position = position_of_item(selected.first()->data(Qt::UserRole).toString());
+    const int position = position_of_item(selected.first()->text());
     quiz.current_index = static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[position]));
     quiz.current_question = program_.bank.slot(quiz.current_index);
     // The verdict lines follow the reopened question's own state, not the

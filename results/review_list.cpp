@@ -1,5 +1,6 @@
 #include "results/review_list.h"
 
+#include "bank/model/text_rules.h"
 #include "bank/question_bank.h"
 #include "base/conversions.h"
 #include "context/quiz_state.h"
@@ -19,7 +20,7 @@ std::optional<answer_state> review_filter(review_button selected) {
 }
 
 QString review_item_text(int position, const QString& question_text) {
-    return number_to_text(position) + QStringLiteral(".)   ") + question_text;
+    return number_to_text(position) + QStringLiteral(".)   ") + readable_lines(question_text).join(u' ');
 }
 
 QStringList review_items(const question_bank& bank, const quiz_state& quiz, std::optional<answer_state> filter) {

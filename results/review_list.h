@@ -22,7 +22,9 @@ enum class review_button { wrong_questions = 0, all_questions = 1, right_questio
 // for "Right Questions"; none (every position) for "All Questions".
 std::optional<answer_state> review_filter(review_button selected);
 
-// " 7.)   " followed by the whole question text, line breaks included.
+// " 7.)   " followed by the whole question text on one line, its lines
+// joined by a space (blank lines and trailing blanks left out), so each
+// row of the list is one question.
 QString review_item_text(int position, const QString& question_text);
 
 // The items of the run, in ascending position, whose answer state matches the

@@ -156,7 +156,9 @@ quest_screen::quest_screen(program_context& context) : screen(QStringLiteral("qu
 
 std::unique_ptr<QWidget> quest_screen::create_window() {
     auto window = std::make_unique<QWidget>();
-    make_sizable_window(*window, 9435, 6495);
+    // Below about three quarters, an answer's letter no longer fits beside
+    // its check box's mark, which keeps its size.
+    make_sizable_window(*window, 9435, 6495, 0.75);
     window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(caption);
     // A screen reader hears the window by this name. A timed run's caption

@@ -4,6 +4,7 @@
 #include "kit/control_table.h"
 #include "kit/focus_passer.h"
 #include "kit/font_faces.h"
+#include "kit/scroll_keys.h"
 #include "kit/twips.h"
 #include "kit/window_style.h"
 #include "run/answer_text.h"
@@ -35,7 +36,8 @@ answer_screen::answer_screen(program_context& context) : screen(QStringLiteral("
 
 std::unique_ptr<QWidget> answer_screen::create_window() {
     auto window = std::make_unique<QDialog>();
-    make_sizable_window(*window, 8700, 5880);
+    // Its controls keep their places: smaller, Close would be cut off.
+    make_sizable_window(*window, 8700, 5880, 1.0);
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->move(twips_to_pixels(60), twips_to_pixels(345));
     window->setWindowTitle(QStringLiteral("The Answer"));
@@ -46,8 +48,10 @@ std::unique_ptr<QWidget> answer_screen::create_window() {
     ui_.close_button = control<QPushButton>(*window, QStringLiteral("Closeb"));
     ui_.answer_text->setAccessibleDescription(QStringLiteral("The verdict, the correct answer and the explanation"));
     // The text can be read and scrolled, never typed into: the focus goes on
-    // to "Close", where Enter or the space bar closes the window.
+    // to "Close", where Enter or the space bar closes the window and the
+    // arrow, page, Home and End keys scroll the text.
     pass_focus_on(ui_.answer_text, ui_.close_button);
+    scroll_by_keys_on(ui_.close_button, ui_.answer_text);
     ui_.close_button->setDefault(true);
     QObject::connect(ui_.close_button, &QPushButton::clicked, window.get(), [this] { on_close(); });
     return window;

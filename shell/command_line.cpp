@@ -5,9 +5,29 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace mireltest {
+
+namespace {
+
+// Each unknown option as it was typed: QCommandLineParser names it without
+// its dashes ("frobnicate" for --frobnicate, "x" for the x of -xy).
+QString unknown_options_text(const QStringList& names, const QStringList& arguments) {
+    QStringList typed;
+    for (const QString& name : names) {
+        const QString long_form = QStringLiteral("--") + name;
+        const bool written_long = std::any_of(arguments.cbegin() + 1, arguments.cend(), [&](const QString& argument) {
+            return argument == long_form || argument.startsWith(long_form + u'=');
+        });
+        typed << u'\'' + (written_long ? long_form : u'-' + name) + u'\'';
+    }
+    return (typed.size() == 1 ? QStringLiteral("Unknown option ") : QStringLiteral("Unknown options ")) +
+           typed.join(QStringLiteral(", ")) + u'.';
+}
+
+}  // namespace
 
 command_line read_command_line(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -25,8 +45,9 @@ command_line read_command_line(const QStringList& arguments) {
         QStringLiteral("FILE"));
     const QCommandLineOption check(
         QStringLiteral("check"),
-        QStringLiteral("Check the bank file FILE without showing a window: print every fault as FILE:LINE: what, "
-                       "and exit with status 1; for a sound file say what it holds and exit with 0."),
+        QStringLiteral("Check the bank file FILE without showing a window: print every fault as FILE:LINE: what or, "
+                       "where its column is known, FILE:LINE:COLUMN: what, and exit with status 1; for a sound file "
+                       "say what it holds and exit with 0."),
         QStringLiteral("FILE"));
     const QCommandLineOption convert(
         QStringLiteral("convert"),
@@ -56,7 +77,10 @@ command_line read_command_line(const QStringList& arguments) {
     // take it for the file's name and the file for a stray argument.
     QStringList rest = arguments;
     const bool skip = rest.removeAll(QStringLiteral("--skip-unsupported")) > 0;
-    if (!parser.parse(rest)) return refuse(parser.errorText());
+    if (!parser.parse(rest)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return refuse(unknown.isEmpty() ? parser.errorText() : unknown_options_text(unknown, rest));
+    }
     if (parser.isSet(help)) return {command_line::request::print, {}, parser.helpText()};
     if (parser.isSet(version)) {
         return {command_line::request::print,
@@ -130,12 +154,14 @@ bool asks_for_no_window(int argc, const char* const* argv) {
     bool no_window = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        // The word after --bank is its value, whatever it reads.
-        if (std::strcmp(a, "--bank") == 0) {
+        // The word after --bank is its value, whatever it reads; a window's
+        // platform or display matters to nothing that needs no window.
+        if (std::strcmp(a, "--bank") == 0 || std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0 ||
+            std::strcmp(a, "-display") == 0 || std::strcmp(a, "--display") == 0) {
             ++i;
             continue;
         }
-        // Qt's own options (-platform, -style, ...) are taken by the GUI
+        // Qt's other options (-style, -reverse, ...) are taken by the GUI
         // application alone: with one of them, the program goes that way.
         if (a[0] == '-' && a[1] != '-' && std::strcmp(a, "-h") != 0 && std::strcmp(a, "-v") != 0) return false;
         if (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0 || std::strcmp(a, "-v") == 0 ||

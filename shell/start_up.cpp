@@ -2,6 +2,7 @@
 
 #include "bank/bank_file.h"
 #include "bank/bank_summary.h"
+#include "bank/named_files.h"
 #include "base/clock.h"
 #include "base/random_source.h"
 #include "base/settings_store.h"
@@ -18,10 +19,14 @@ namespace mireltest {
 
 namespace {
 
-void print_faults(const QStringList& details) {
+QString fault_lines(const QStringList& details) {
+    QString lines;
     for (const QString& line : details)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(line));
+        lines += QCoreApplication::applicationName() + QLatin1String(": ") + line + u'\n';
+    return lines;
 }
+
+void print_faults(const QStringList& details) { std::fputs(qPrintable(fault_lines(details)), stderr); }
 
 // Someone who started the program from a terminal reads the faults there;
 // anyone else reads the box.
@@ -63,11 +68,21 @@ int answer_bank_tool(const command_line& asked) {
         return exit_status::bank_refused;
     }
     if (asked.what == command_line::request::convert) return convert_bank(asked, *reading.bank);
+    print_lines(stderr, missing_named_files(asked.bank_file, *reading.bank));
     print_summary(asked.bank_file, reading);
     return exit_status::ok;
 }
 
-start_decision decide_start(const QStringList& arguments, const refusal& refuse) {
+// The bank file as read before the platform started, when that was this
+// file read the same way; else read now.
+bank_file_reading take_or_read(const command_line& asked, std::optional<bank_read_early>& read_early) {
+    if (read_early && read_early->path == asked.bank_file && read_early->skip_unsupported == asked.skip_unsupported)
+        return std::move(read_early->reading);
+    return read_bank_file(asked.bank_file, {asked.skip_unsupported});
+}
+
+start_decision decide_start(const QStringList& arguments, const refusal& refuse,
+                            std::optional<bank_read_early> read_early = {}) {
     const command_line asked = read_command_line(arguments);
     switch (asked.what) {
         case command_line::request::print:
@@ -83,7 +98,7 @@ start_decision decide_start(const QStringList& arguments, const refusal& refuse)
             break;
     }
     if (asked.bank_file.isEmpty()) return {};
-    bank_file_reading reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
+    bank_file_reading reading = take_or_read(asked, read_early);
     print_faults(reading.notices);
     if (!reading.bank) {
         refuse(QStringLiteral("This question bank cannot be used.\n") + reading.faults.constFirst(), reading.faults);
@@ -94,8 +109,9 @@ start_decision decide_start(const QStringList& arguments, const refusal& refuse)
 
 }  // namespace
 
-int run_program(const QStringList& arguments, const std::function<program_services()>& make_services) {
-    start_decision decided = decide_start(arguments, refuse_start);
+int run_program(const QStringList& arguments, const std::function<program_services()>& make_services,
+                std::optional<bank_read_early> read_early) {
+    start_decision decided = decide_start(arguments, refuse_start, std::move(read_early));
     if (decided.exit_status) return *decided.exit_status;
 
     int status = exit_status::ok;
@@ -109,12 +125,37 @@ int run_program(const QStringList& arguments, const std::function<program_servic
     return status;
 }
 
-int run_without_display(const QStringList& arguments, const QString& why) {
+int run_without_display(const QStringList& arguments) {
     const start_decision decided =
         decide_start(arguments, [](const QString&, const QStringList& details) { print_faults(details); });
     if (decided.exit_status) return *decided.exit_status;
-    print_faults({QStringLiteral("no display to show the quiz on: ") + why});
+    // Not reached: a command line that needs no window asks for a tool, help
+    // or the version, or is refused.
+    print_faults({QStringLiteral("no display to show the quiz on: none was looked for")});
     return exit_status::no_display;
+}
+
+settled_before_platform settle_before_platform(const QStringList& arguments) {
+    settled_before_platform settled;
+    platform_failure_exit& failed = settled.if_platform_fails;
+    failed.status = exit_status::no_display;
+    const command_line asked = read_command_line(without_display_options(arguments));
+    if (asked.what == command_line::request::refuse) {
+        failed = {exit_status::command_line_refused, fault_lines({asked.text, help_hint}).toStdString(), false};
+        return settled;
+    }
+    if (asked.what != command_line::request::run || asked.bank_file.isEmpty()) return settled;
+    bank_read_early& early = settled.bank.emplace();
+    early.path = asked.bank_file;
+    early.skip_unsupported = asked.skip_unsupported;
+    early.reading = read_bank_file(asked.bank_file, {asked.skip_unsupported});
+    const bank_file_reading& reading = early.reading;
+    failed.said = fault_lines(reading.notices + (reading.bank ? QStringList() : reading.faults)).toStdString();
+    if (!reading.bank) {
+        failed.status = exit_status::bank_refused;
+        failed.says_no_display = false;
+    }
+    return settled;
 }
 
 }  // namespace mireltest

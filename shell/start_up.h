@@ -6,6 +6,8 @@
 // error as well), and the program ends without making its services, so not
 // even the saved options are opened.
 
+#include "bank/bank_file.h"
+#include "shell/platform_failure.h"
 #include "shell/program.h"
 
 #include <QStringList>
@@ -21,12 +23,31 @@ inline constexpr int command_line_refused = 2;
 inline constexpr int no_display = 3;
 }  // namespace exit_status
 
-int run_program(const QStringList& arguments, const std::function<program_services()>& make_services);
+// A bank file read and checked before the application object was made, for
+// run_program to take instead of reading the file again.
+struct bank_read_early {
+    QString path;
+    bool skip_unsupported = false;
+    bank_file_reading reading;
+};
 
-// The same where no window can be shown (only a QCoreApplication exists):
-// help and version are printed, a bank file is checked and its faults
-// printed, and a run that needs the screens is refused on standard error
-// with `why` no display could be used, instead of Qt stopping the process.
-int run_without_display(const QStringList& arguments, const QString& why);
+int run_program(const QStringList& arguments, const std::function<program_services()>& make_services,
+                std::optional<bank_read_early> read_early = {});
+
+// What a start with windows settles before Qt starts its platform, from the
+// raw arguments (Qt's -platform and -display left out): how to leave if the
+// platform cannot start (the command line refused, status 2; a faulty bank
+// file's faults, status 1; else no display, status 3), and the bank file
+// read on the way.
+struct settled_before_platform {
+    platform_failure_exit if_platform_fails;
+    std::optional<bank_read_early> bank;
+};
+settled_before_platform settle_before_platform(const QStringList& arguments);
+
+// The same where the command line asks for nothing that needs a window (only
+// a QCoreApplication exists): help and version are printed, a bank file is
+// checked or converted.
+int run_without_display(const QStringList& arguments);
 
 }  // namespace mireltest

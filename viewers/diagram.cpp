@@ -32,7 +32,8 @@ diagram_screen::diagram_screen(program_context& context)
                         .width = 8730,
                         .height = 5595,
                         .controls = diagram_controls,
-                        .close_button = "Command1"}) {}
+                        .close_button = "Command1",
+                        .smallest_share = 0.5}) {}
 
 void diagram_screen::find_controls(QWidget& window) {
     picture_ = control<picture_control>(window, QStringLiteral("Image1"));

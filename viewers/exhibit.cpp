@@ -35,7 +35,8 @@ exhibit_screen::exhibit_screen(program_context& context)
                         .width = 8775,
                         .height = 4770,
                         .controls = exhibit_controls,
-                        .close_button = "Command1"}) {}
+                        .close_button = "Command1",
+                        .smallest_share = 0.5}) {}
 
 void exhibit_screen::find_controls(QWidget& window) {
     listing_ = control<QPlainTextEdit>(window, QStringLiteral("Text1"));

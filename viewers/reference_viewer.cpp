@@ -12,7 +12,7 @@ reference_viewer::reference_viewer(QString name, program_context& context, windo
 
 std::unique_ptr<QWidget> reference_viewer::create_window() {
     auto window = std::make_unique<QWidget>();
-    make_sizable_window(*window, plan_.width, plan_.height);
+    make_sizable_window(*window, plan_.width, plan_.height, plan_.smallest_share);
     window->setWindowTitle(QString::fromLatin1(plan_.caption));
     layout_.attach(*window, build_controls(*window, plan_.controls));
     close_button_ = control<QPushButton>(*window, QString::fromLatin1(plan_.close_button));

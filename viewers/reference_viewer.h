@@ -36,6 +36,7 @@ protected:
         double height;
         std::span<const control_entry> controls;
         const char* close_button;
+        double smallest_share;  // of the design size, along each axis (make_sizable_window)
     };
 
     reference_viewer(QString name, program_context& context, window_plan plan);

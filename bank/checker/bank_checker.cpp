@@ -63,35 +63,42 @@ QStringList checker::check(const bank_model& bank) {
 
     const qsizetype given = std::ssize(bank.questions);
     const bool sized = !bank.unreadable && rules_.own_file;
-    if (sized && (bank.cut_short || given < smallest_own_bank || given > largest_own_bank)) {
+    // A bank of the wrong size is told so, and its questions are still
+    // checked one by one, so one run lists every fault; only the faults of
+    // slots, which follow from the size, are left unsaid.
+    const bool wrong_size = sized && (bank.cut_short || given < smallest_own_bank || given > largest_own_bank);
+    if (wrong_size) {
         fault(name_, QStringLiteral("holds %1; a bank holds %2 to %3 questions")
                          .arg(bank.cut_short ? QStringLiteral("more than %1 questions").arg(largest_own_bank)
                                              : questions(given))
                          .arg(smallest_own_bank)
                          .arg(largest_own_bank));
-    } else {
-        std::set<int> taken;  // the slots given
-        int place = 0;
-        for (const bank_question& q : bank.questions) {
-            ++place;
-            // Faults in this question name the line it begins on.
-            const QString at = located(name_, {q.place.line, 0});
-            if (q.slot == 0) continue;  // its reader said what is wrong
-            if (q.slot < 1 || q.slot > rules_.last_slot) {
+    }
+    std::set<int> taken;  // the slots given
+    int place = 0;
+    for (const bank_question& q : bank.questions) {
+        ++place;
+        // Faults in this question name the line it begins on.
+        const QString at = located(name_, {q.place.line, 0});
+        if (q.slot == 0) continue;  // its reader said what is wrong
+        if (q.slot < 1 || q.slot > rules_.last_slot) {
+            if (!wrong_size) {
                 fault(at, QStringLiteral("question %1: slot %2 is outside 1 to %3")
                               .arg(place)
                               .arg(q.slot)
                               .arg(rules_.last_slot));
-                continue;
             }
-            if (taken.count(q.slot)) {
-                fault(at, QStringLiteral("slot %1 is given twice").arg(q.slot));
-                continue;
-            }
-            // A slot given with faults counts as given: its faults say what is wrong.
-            taken.insert(q.slot);
-            if (!q.form_faulty) question(q, at + QStringLiteral(": slot ") + QString::number(q.slot));
+            continue;
         }
+        if (taken.count(q.slot)) {
+            fault(at, QStringLiteral("slot %1 is given twice").arg(q.slot));
+            continue;
+        }
+        // A slot given with faults counts as given: its faults say what is wrong.
+        taken.insert(q.slot);
+        if (!q.form_faulty) question(q, at + QStringLiteral(": slot ") + QString::number(q.slot));
+    }
+    if (!wrong_size) {
         if (rules_.own_file)
             for (const int slot : taken)
                 if (slot > given)

@@ -128,6 +128,7 @@ private:
     source_place start_;    // of the token read last
     QXmlStreamReader::TokenType last_ = QXmlStreamReader::NoToken;
     bool last_cdata_ = false;
+    int depth_ = 0;  // elements open
     bool category_read_ = false;
     bank_model bank_;
     picture_shelf shelf_;
@@ -143,7 +144,16 @@ QXmlStreamReader::TokenType moodle_reader::next() {
     last_ = xml_.readNext();
     last_cdata_ = xml_.isCDATA();
     start_ = source_place{static_cast<int>(line), static_cast<int>(took_bracket ? column : column + 1)};
-    if (last_ == QXmlStreamReader::DTD && !xml_.entityDeclarations().isEmpty()) {
+    if (last_ == QXmlStreamReader::StartElement && ++depth_ > deepest_xml_nesting) {
+        // Qt's reader keeps every element left open, and the readers over it
+        // a frame each: a million nested elements took hundreds of megabytes.
+        refuse(
+            start_,
+            QStringLiteral("elements nested deeper than %1; a Moodle XML file nests a few").arg(deepest_xml_nesting));
+        last_ = QXmlStreamReader::Invalid;
+    } else if (last_ == QXmlStreamReader::EndElement) {
+        --depth_;
+    } else if (last_ == QXmlStreamReader::DTD && !xml_.entityDeclarations().isEmpty()) {
         // Qt's XML reader limits each entity's expansion, not the document's:
         // one entity of 4,000 characters named a million times is gigabytes.
         // The line it ends on: the reader does not tell of blanks before it.

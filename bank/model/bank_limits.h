@@ -33,6 +33,11 @@ inline constexpr qsizetype longest_source_text = 10 * longest_bank_text;
 // with every one before it, so 300,000 on one element took it minutes: the
 // start tags are counted over in one pass before the file is read.
 inline constexpr int most_xml_attributes = 32;
+// Elements open at once in a Moodle XML file: an export nests six
+// (<quiz><question><answer><feedback><text>, a <file> beside it); the limit
+// stops a file of elements left open before the XML reader's stack of them
+// grows with the file.
+inline constexpr int deepest_xml_nesting = 32;
 
 // The HTML of one text (a Moodle XML text, a GIFT question written [html]),
 // counted in one pass before Qt's HTML reader builds a document of it, whose

@@ -446,6 +446,17 @@ void tst_bank_formats::a_file_reads_as_its_platform_reads_it_data() {
         << "a.txt"
         << "Only one?\nA) Only answer\nANSWER: A\n" + three_more_aiken
         << QStringList{QStringLiteral("FILE:1: slot 1: has 1 choice; a question needs two to six")};
+    QTest::addRow("Aiken: a file's faults, all of them, its size not hiding a question's")
+        << "a.txt" << QByteArray("Only one?\nA) Only answer\nANSWER: A\n")
+        << QStringList{QStringLiteral("FILE: holds 1 question; a bank holds 4 to 300 questions"),
+                       QStringLiteral("FILE:1: slot 1: has 1 choice; a question needs two to six")};
+    QTest::addRow("Moodle: a file's faults, all of them, its size not hiding a question's")
+        << "a.xml"
+        << QByteArray(
+               "<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext><text>Q</text>"
+               "</questiontext><answer fraction=\"100\"><text>A</text></answer></question>\n</quiz>\n")
+        << QStringList{QStringLiteral("FILE: holds 1 question; a bank holds 4 to 300 questions"),
+                       QStringLiteral("FILE:3: slot 1: has 1 choice; a question needs two to six")};
     QTest::addRow("Aiken: no blank after the letter")
         << "a.txt"
         << "Which is right?\nA)Correct\nB)Wrong\nANSWER: A\n" + three_more_aiken

@@ -453,6 +453,16 @@ private slots:
         QTest::newRow("33 in CDATA") << quiz("<question type=\"truefalse\"><questiontext><text><![CDATA[" + hidden +
                                              "]]></text></questiontext></question>\n")
                                      << QString() << 1;
+        const auto nested = [](int levels, const QByteArray& close) {
+            return quiz("<question type=\"truefalse\"><questiontext><text>Hi</text></questiontext>" +
+                        QByteArray("<a>").repeated(levels) + close + "</question>\n");
+        };
+        // <quiz> and <question> are two levels.
+        QTest::newRow("elements nested as deep as may be")
+            << nested(deepest_xml_nesting - 2, QByteArray("</a>").repeated(deepest_xml_nesting - 2)) << QString() << 1;
+        QTest::newRow("a level deeper, left open")
+            << nested(deepest_xml_nesting - 1, {})
+            << QStringLiteral("3:162 elements nested deeper than 32; a Moodle XML file nests a few") << 0;
         QTest::newRow("33 in a comment") << quiz("<!-- " + hidden + " -->" + question_with_text("Hi")) << QString()
                                          << 1;
     }

@@ -43,8 +43,7 @@ QListWidget* list(test_program& p) { return find<QListWidget>(p->finalscore(), Q
 
 QStringList positions_listed(test_program& p) {
     QStringList positions;
-    for (int i = 0; i < list(p)->count(); ++i)
-        positions << list(p)->item(i)->data(Qt::UserRole).toString().section(u'.', 0, 0);
+    for (int i = 0; i < list(p)->count(); ++i) positions << list(p)->item(i)->text().section(u'.', 0, 0);
     return positions;
 }
 
@@ -162,15 +161,19 @@ void tst_finalscore::figures_bar_and_verdict() {
 
 void tst_finalscore::review_filters_list_positions_of_the_run() {
     test_program p;
-    // Position 2 has a question of two lines; it must be listed whole.
-    end_run_with(p, QStringLiteral("rw-rw---w"),
-                 [&] { p->bank.slot(5).question_text = QStringLiteral("Given this line:\r\nwhich is the second?"); });
+    // Position 2 holds command output over several lines: it must be listed
+    // whole, in one row, so no line of it looks like an entry of its own.
+    end_run_with(p, QStringLiteral("rw-rw---w"), [&] {
+        p->bank.slot(5).question_text = QStringLiteral(
+            "Given this output:\r\n64 bytes from 10.0.0.1  \r\n\r\n64 bytes from 10.0.0.2\r\nwhich is lost?");
+    });
     QVERIFY(find<QRadioButton>(p->finalscore(), QStringLiteral("whichq(1)"))->isChecked());
     QCOMPARE(list(p)->count(), 56);
-    QCOMPARE(list(p)->item(6)->data(Qt::UserRole).toString(),
-             QStringLiteral(" 7.)   ") + p->bank.slot(slot_of_question(1, 7)).question_text);
-    QCOMPARE(list(p)->item(1)->data(Qt::UserRole).toString(),
-             QStringLiteral(" 2.)   Given this line:\r\nwhich is the second?"));
+    QCOMPARE(list(p)->item(6)->text(), QStringLiteral(" 7.)   ") + p->bank.slot(slot_of_question(1, 7)).question_text);
+    QCOMPARE(list(p)->item(1)->text(),
+             QStringLiteral(" 2.)   Given this output: 64 bytes from 10.0.0.1 64 bytes from 10.0.0.2 which is lost?"));
+    // One row a question: each as tall as a single line.
+    QCOMPARE(list(p)->visualItemRect(list(p)->item(1)).height(), list(p)->visualItemRect(list(p)->item(0)).height());
     choose_filter(p, 0);
     QCOMPARE(positions_listed(p), (QStringList{QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral(" 9")}));
     choose_filter(p, 2);

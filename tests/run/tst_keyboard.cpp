@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace mireltest;
@@ -58,6 +59,9 @@ private slots:
     void letter_keys_after_a_click_on_an_answers_text();
     void review_list_by_arrow_keys_and_enter_data();
     void review_list_by_arrow_keys_and_enter();
+    void enter_on_a_focused_button_presses_it_data();
+    void enter_on_a_focused_button_presses_it();
+    void the_answer_window_scrolls_by_keys_while_close_has_the_focus();
 };
 
 void tst_keyboard::answer_keys_name_positions_data() {
@@ -229,6 +233,88 @@ void tst_keyboard::review_list_by_arrow_keys_and_enter() {
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().window, QStringLiteral("theanswer"));
     QCOMPARE(p->quiz.current_index, slot_of_question(1, p->quiz.question_order[position]));
+}
+
+void tst_keyboard::enter_on_a_focused_button_presses_it_data() {
+    QTest::addColumn<QString>("where");    // "start-up", or "results" after a run quit at once
+    QTest::addColumn<QString>("button");   // reached by Tab
+    QTest::addColumn<QString>("shown");    // the screen now on display
+    QTest::addColumn<QString>("message");  // the message box it opened, if any
+    QTest::addRow("start-up: I Agree") << "start-up"
+                                       << "Start_Quiz"
+                                       << "pick_a_quiz"
+                                       << "";
+    QTest::addRow("results: Quit to MENU") << "results"
+                                           << "Command1"
+                                           << "Welcome"
+                                           << "";
+    QTest::addRow("results: Show the Question, none selected") << "results"
+                                                               << "cmdviewquest"
+                                                               << "finalscore"
+                                                               << "You must select a question";
+}
+
+void tst_keyboard::enter_on_a_focused_button_presses_it() {
+    QFETCH(QString, where);
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    test_program p;
+    screen* s = &p->welcome();
+    if (where == QLatin1String("results")) {
+        start_run(p, {.quiz = 1});
+        click(p->quest(), QStringLiteral("quitquiz"));
+        s = &p->finalscore();
+    } else {
+        p->start();
+    }
+    QVERIFY(tab_to(*s, button));
+    modal_answerer answers;
+    press(*s, Qt::Key_Return);
+    QCOMPARE(answers.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) QCOMPARE(answers.last().text, message);
+    screen* const screens[] = {&p->welcome(), &p->pick_a_quiz(), &p->finalscore()};
+    for (screen* each : screens) QCOMPARE(each->is_loaded() && each->window().isVisible(), each->name() == shown);
+}
+
+// The focus stays on Close, yet the keys that scroll a text scroll the
+// answer, and Enter still closes the window.
+void tst_keyboard::the_answer_window_scrolls_by_keys_while_close_has_the_focus() {
+    test_program p;
+    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [&] {
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i) lines << QStringLiteral("Line %1 of a long explanation.").arg(i);
+        p->bank.slot(slot_of_question(1, 1)).explanation = lines.join(QStringLiteral("\r\n"));
+    });
+    modal_answerer answers([](QWidget& w) {
+        QWidget* close = w.focusWidget();
+        QCOMPARE(close->objectName(), QStringLiteral("Closeb"));
+        const QScrollBar* bar = w.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->verticalScrollBar();
+        QVERIFY(bar->maximum() > 2 * bar->pageStep());
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int value;
+        } steps[] = {
+            {Qt::Key_Down, {}, 1},
+            {Qt::Key_PageDown, {}, 1 + bar->pageStep()},
+            {Qt::Key_Up, {}, bar->pageStep()},
+            {Qt::Key_End, {}, bar->maximum()},
+            {Qt::Key_PageUp, {}, bar->maximum() - bar->pageStep()},
+            {Qt::Key_Home, {}, 0},
+            {Qt::Key_End, Qt::ControlModifier, bar->maximum()},
+            {Qt::Key_Home, Qt::ControlModifier, 0},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(close, step.key, step.modifiers);
+            QCOMPARE(bar->value(), step.value);
+            QCOMPARE(w.focusWidget(), close);
+        }
+        QTest::keyClick(close, Qt::Key_Return);
+    });
+    press(p->quest(), Qt::Key_Return);  // nothing ticked: wrong, and the answer window opens
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(!p->theanswer().is_loaded());
 }
 
 MIRELTEST_TEST_MAIN(tst_keyboard)

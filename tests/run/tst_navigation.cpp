@@ -248,6 +248,9 @@ void tst_navigation::gauge_lower_than_20_twips_is_hidden() {
     // At half the window's height one wrong answer of 56 leaves less than
     // 20 twips of red; two leave more.
     QWidget& window = p->quest().window();
+    // Below the smallest size a user may drag the window to: the rule holds
+    // at any height, and 56 questions reach it only here.
+    window.setMinimumSize(0, 0);
     window.resize(window.width(), window.height() / 2);
     const double box_twips = pixels_to_twips(find<QWidget>(p->quest(), QStringLiteral("Gauge1"))->height());
     QVERIFY(box_twips / 56 < 20 && 2 * box_twips / 56 >= 20);

@@ -29,7 +29,7 @@ expect() {
 
 expect "version" 0 out "mireltest " -- --version
 expect "help" 0 out "--bank <FILE>" -- --help
-expect "unknown option" 2 err "Unknown option 'frobnicate'." -- --frobnicate
+expect "unknown option" 2 err "Unknown option '--frobnicate'." -- --frobnicate
 expect "a missing bank file" 1 err "$scratch/none.json: does not exist" -- --bank "$scratch/none.json"
 printf '{"test_name": ' >"$scratch/cut.json"
 expect "a faulty bank file" 1 err "$scratch/cut.json:1:15: is not JSON" -- --bank "$scratch/cut.json"
@@ -42,6 +42,18 @@ expect "check a sound bank" 0 out "$aiken: Aiken, 8 questions: 8 one-answer; fou
   -- --check "$aiken"
 seven="$source_dir/tests/bank/fixtures/aiken/seven-choices.txt"
 expect "check a faulty bank" 1 err "$seven:8: slot 2: has 7 choices; a question needs two to six" -- --check "$seven"
+# Every fault of a file in one run: the size does not hide the question's own.
+printf 'Which layer routes?\nA. Network\nANSWER: A\n' >"$scratch/one.txt"
+expect "a bank too small" 1 err "$scratch/one.txt: holds 1 question; a bank holds 4 to 300 questions" \
+  -- --check "$scratch/one.txt"
+expect "its question's fault as well" 1 err "$scratch/one.txt:1: slot 1: has 1 choice; a question needs two to six" \
+  -- --check "$scratch/one.txt"
+# A sound bank whose exhibit was left behind: told, and still sound.
+mkdir "$scratch/alone"
+cp "$source_dir/examples/networking-basics/bank.json" "$scratch/alone/"
+expect "an exhibit not beside the bank" 0 err \
+  "$scratch/alone/bank.json:134: slot 8: the exhibit \"routing-table.txt\" is not in the bank's folder" \
+  -- --check "$scratch/alone/bank.json"
 expect "convert" 0 out '"test_name": "ip-addressing"' -- --convert "$aiken"
 # What --convert prints is a bank the program takes as it is.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --convert "$aiken" >"$scratch/converted.json" 2>/dev/null

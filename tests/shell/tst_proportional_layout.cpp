@@ -105,14 +105,14 @@ void tst_proportional_layout::question_screen_follows_its_window_data() {
     QTest::addRow("wider only") << route::resized << QSize(1258, 433) << QRect(96, 8, 1042, 89) << QRect(0, 0, 82, 433)
                                 << QRect(1168, 72, 66, 1) << QLineF(17280, 1080, 17280, 5280) << 12.0 << 10.0 << 14.0
                                 << 8.0;
-    // Width factor 444/629 = 12/17.
-    QTest::addRow("narrower only") << route::resized << QSize(444, 433) << QRect(34, 8, 368, 89) << QRect(0, 0, 29, 433)
-                                   << QRect(412, 72, 23, 1) << QLineF(6098.823529411765, 1080, 6098.823529411765, 5280)
-                                   << 8.470588235294118 << 7.058823529411765 << 9.882352941176471 << 5.647058823529412;
-    // Height factor 300/433.
-    QTest::addRow("shorter only") << route::resized << QSize(629, 300) << QRect(48, 6, 521, 62) << QRect(0, 0, 41, 300)
-                                  << QRect(584, 50, 33, 1) << QLineF(8640, 748.2678983833719, 8640, 3658.198614318707)
-                                  << 8.314087759815243 << 6.928406466512702 << 9.699769053117784 << 5.542725173210162;
+    // Width factor 481/629 = 13/17, near the smallest the window allows.
+    QTest::addRow("narrower only") << route::resized << QSize(481, 433) << QRect(37, 8, 398, 89) << QRect(0, 0, 31, 433)
+                                   << QRect(447, 72, 25, 1) << QLineF(6607.058823529412, 1080, 6607.058823529412, 5280)
+                                   << 9.176470588235293 << 7.647058823529411 << 10.705882352941176 << 6.117647058823529;
+    // Height factor 330/433.
+    QTest::addRow("shorter only") << route::resized << QSize(629, 330) << QRect(48, 6, 521, 68) << QRect(0, 0, 41, 330)
+                                  << QRect(584, 55, 33, 1) << QLineF(8640, 823.094688221709, 8640, 4024.0184757505776)
+                                  << 9.145496535796767 << 7.621247113163973 << 10.669745958429562 << 6.096997690531178;
     const QRect doubled_question(96, 16, 1042, 178);
     const QRect doubled_strip(0, 0, 82, 866);
     const QRect doubled_bar(1168, 144, 66, 2);
@@ -189,7 +189,7 @@ void tst_proportional_layout::resizing_back_to_design_size_leaves_no_drift() {
         if (const auto* w = qobject_cast<const QWidget*>(c))
             at_design.emplace_back(w->geometry(), w->font().pointSizeF());
 
-    for (const QSize odd : {QSize(444, 311), QSize(1001, 297), QSize(333, 777), QSize(631, 435), QSize(629, 433)})
+    for (const QSize odd : {QSize(481, 331), QSize(1001, 337), QSize(477, 777), QSize(631, 435), QSize(629, 433)})
         window.resize(odd);
 
     std::size_t i = 0;

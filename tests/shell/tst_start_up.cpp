@@ -5,7 +5,6 @@
 // touched.
 #include "bank/bank_file.h"
 #include "shell/command_line.h"
-#include "shell/display_check.h"
 #include "shell/start_up.h"
 #include "support/child_process.h"
 #include "support/modal_answerer.h"
@@ -54,21 +53,19 @@ QByteArray json_of(const QJsonObject& bank) { return QJsonDocument(bank).toJson(
 const char* const display_variables[] = {"QT_QPA_PLATFORM", "DISPLAY",          "WAYLAND_DISPLAY",
                                          "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"};
 
-// A Unix socket at `path`, as a Wayland compositor makes one: listening while
-// it runs, or left behind, bound and closed, once it has gone.
+// A Unix socket at `path` left behind, bound and closed, by a Wayland
+// compositor that has gone.
 class compositor_socket {
 public:
-    enum class state { listening, gone };
-    compositor_socket(const QString& path, state s) {
+    explicit compositor_socket(const QString& path) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         if (name.size() >= qsizetype(sizeof(address.sun_path))) return;
         std::memcpy(address.sun_path, name.constData(), name.size() + 1);
         fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ready_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                 (s == state::gone || ::listen(fd_, 4) == 0);
-        if (s == state::gone) close();
+        ready_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        close();
     }
     ~compositor_socket() { close(); }
     compositor_socket(const compositor_socket&) = delete;
@@ -82,26 +79,6 @@ private:
     }
     int fd_ = -1;
     bool ready_ = false;
-};
-
-// Sets the display variables for one test in this process and puts back
-// what was there before.
-class display_environment {
-public:
-    display_environment() {
-        for (const char* name : display_variables)
-            if (qEnvironmentVariableIsSet(name)) saved_.insert(QByteArray(name), qgetenv(name));
-        for (const char* name : display_variables) qunsetenv(name);
-    }
-    ~display_environment() {
-        for (const char* name : display_variables) qunsetenv(name);
-        for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) qputenv(it.key().constData(), it.value());
-    }
-    display_environment(const display_environment&) = delete;
-    display_environment& operator=(const display_environment&) = delete;
-
-private:
-    QHash<QByteArray, QByteArray> saved_;
 };
 
 }  // namespace
@@ -120,8 +97,6 @@ private slots:
     void a_whole_quiz_on_a_bank_file();
     void an_unreachable_display_never_stops_the_program_data();
     void an_unreachable_display_never_stops_the_program();
-    void a_display_that_answers_is_used_data();
-    void a_display_that_answers_is_used();
 };
 
 void tst_start_up::command_line_is_read_data() {
@@ -139,8 +114,16 @@ void tst_start_up::command_line_is_read_data() {
                              << int(request::print) << "mireltest " MIRELTEST_VERSION "\n";
     QTest::addRow("help, short") << QStringList{QStringLiteral("mireltest"), QStringLiteral("-h")}
                                  << int(request::print) << "--bank <FILE>";
-    QTest::addRow("unknown option") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--frobnicate")}
-                                    << int(request::refuse) << "Unknown option 'frobnicate'.";
+    QTest::addRow("unknown option, dashes as typed")
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--frobnicate")} << int(request::refuse)
+        << "Unknown option '--frobnicate'.";
+    QTest::addRow("unknown option with a value")
+        << QStringList{QStringLiteral("mireltest"), QStringLiteral("--frobnicate=yes")} << int(request::refuse)
+        << "Unknown option '--frobnicate'.";
+    QTest::addRow("unknown short options") << QStringList{QStringLiteral("mireltest"), QStringLiteral("-xy")}
+                                           << int(request::refuse) << "Unknown options '-x', '-y'.";
+    QTest::addRow("help names the column") << QStringList{QStringLiteral("mireltest"), QStringLiteral("--help")}
+                                           << int(request::print) << "FILE:LINE:COLUMN:";
     QTest::addRow("a file without --bank")
         << QStringList{QStringLiteral("mireltest"), QStringLiteral("my.json")} << int(request::refuse)
         << "Unexpected argument 'my.json'; a bank file is given with --bank FILE.";
@@ -391,61 +374,75 @@ void tst_start_up::an_unreachable_display_never_stops_the_program_data() {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("wayland");  // a name in the runtime folder; "stale" is a socket nobody listens on
     QTest::addColumn<QString>("session");  // XDG_SESSION_TYPE
-    QTest::addColumn<QString>("why");      // %1: the runtime folder
     QTest::addRow("DISPLAY names no X server") << QStringList() << ""
                                                << ":93"
                                                << ""
-                                               << ""
-                                               << "the X display \":93\" cannot be reached";
+                                               << "";
+    QTest::addRow("nothing named at all") << QStringList() << ""
+                                          << ""
+                                          << ""
+                                          << "";
     QTest::addRow("xcb asked for without DISPLAY") << QStringList() << "xcb"
                                                    << ""
                                                    << ""
-                                                   << ""
-                                                   << "no X display is named (DISPLAY is not set)";
+                                                   << "";
     QTest::addRow("-platform xcb over QT_QPA_PLATFORM=offscreen")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << "offscreen"
         << ":93"
         << ""
-        << ""
-        << "the X display \":93\" cannot be reached";
+        << "";
     QTest::addRow("-display naming no X server")
         << QStringList{QStringLiteral("-display"), QStringLiteral(":94")} << "xcb"
         << ":0"
         << ""
-        << ""
-        << "the X display \":94\" cannot be reached";
-    QTest::addRow("a Wayland socket left by a session that ended")
-        << QStringList() << ""
-        << ""
-        << "stale"
-        << ""
-        << "the Wayland display \"%1/stale\" cannot be reached; no X display is named (DISPLAY is not set)";
+        << "";
+    QTest::addRow("a Wayland socket left by a session that ended") << QStringList() << ""
+                                                                   << ""
+                                                                   << "stale"
+                                                                   << "";
     QTest::addRow("wayland asked for, its socket gone") << QStringList() << "wayland"
                                                         << ""
                                                         << "gone"
-                                                        << ""
-                                                        << "the Wayland display \"%1/gone\" cannot be reached";
-    QTest::addRow("a Wayland session where neither display answers")
-        << QStringList() << ""
+                                                        << "";
+    QTest::addRow("a Wayland session where neither display answers") << QStringList() << ""
+                                                                     << ":93"
+                                                                     << ""
+                                                                     << "wayland";
+    QTest::addRow("eglfs without a screen device") << QStringList() << "eglfs"
+                                                   << ""
+                                                   << ""
+                                                   << "";
+    QTest::addRow("linuxfb without a frame buffer") << QStringList() << "linuxfb:fb=/dev/null/fb"
+                                                    << ""
+                                                    << ""
+                                                    << "";
+    QTest::addRow("a platform that does not exist") << QStringList() << "nonsense"
+                                                    << ""
+                                                    << ""
+                                                    << "";
+    QTest::addRow("-platform naming one that does not exist")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("nonsense")} << ""
         << ":93"
         << ""
-        << "wayland"
-        << "the Wayland display \"%1/wayland-0\" cannot be reached; the X display \":93\" cannot be reached";
+        << "";
+    QTest::addRow("neither of two platforms asked for") << QStringList() << "nonsense;xcb"
+                                                        << ":93"
+                                                        << ""
+                                                        << "";
 }
 
-// Qt's platform stops the process (SIGABRT) when it finds no display: a
-// plain start and --bank must say there is none, and a faulty bank must
-// still be refused with its faults. The program itself, in a child process.
+// Qt ends the process (SIGABRT) when its platform cannot start: whatever
+// the environment asks for, a plain start and --bank must say there is no
+// display, a faulty bank must still be refused with its faults and a faulty
+// command line with its fault. The program itself, in a child process.
 void tst_start_up::an_unreachable_display_never_stops_the_program() {
     QFETCH(QStringList, qt_options);
     QFETCH(QString, platform);
     QFETCH(QString, display);
     QFETCH(QString, wayland);
     QFETCH(QString, session);
-    QFETCH(QString, why);
     QTemporaryDir runtime;
-    if (wayland == QLatin1String("stale"))
-        QVERIFY(compositor_socket(runtime.filePath(wayland), compositor_socket::state::gone).ready());
+    if (wayland == QLatin1String("stale")) QVERIFY(compositor_socket(runtime.filePath(wayland)).ready());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : display_variables) environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -457,8 +454,7 @@ void tst_start_up::an_unreachable_display_never_stops_the_program() {
     set("WAYLAND_DISPLAY", wayland);
     set("XDG_SESSION_TYPE", session);
 
-    const QString no_display =
-        QStringLiteral("mireltest: no display to show the quiz on: ") + why.arg(runtime.path()) + u'\n';
+    const QString no_display = QStringLiteral("mireltest: no display to show the quiz on: ");
     const QString sound = QStringLiteral(MIRELTEST_SOURCE_DIR "/examples/networking-basics/bank.json");
     const QString faulty = QStringLiteral(MIRELTEST_SOURCE_DIR "/tests/bank/fixtures/gift/faults.gift");
     const struct {
@@ -469,6 +465,9 @@ void tst_start_up::an_unreachable_display_never_stops_the_program() {
         {{}, exit_status::no_display, no_display},
         {{QStringLiteral("--bank"), sound}, exit_status::no_display, no_display},
         {{QStringLiteral("--bank"), faulty}, exit_status::bank_refused, QStringLiteral("mireltest: ") + faulty + u':'},
+        {{QStringLiteral("--frobnicate")},
+         exit_status::command_line_refused,
+         QStringLiteral("mireltest: Unknown option")},
     };
     for (const auto& start : starts) {
         const child_run run =
@@ -476,54 +475,9 @@ void tst_start_up::an_unreachable_display_never_stops_the_program() {
         QVERIFY2(run.ended && !run.crashed, qPrintable(run.account()));
         QCOMPARE(run.exit_code, start.status);
         QVERIFY2(run.errors.contains(start.said), qPrintable(run.account()));
+        // One outcome: a refused bank or command line says nothing of a display.
+        QCOMPARE(run.errors.contains(no_display), start.status == exit_status::no_display);
     }
-}
-
-void tst_start_up::a_display_that_answers_is_used_data() {
-    QTest::addColumn<QStringList>("qt_options");
-    QTest::addColumn<QString>("platform");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("wayland");  // "listening": a socket that takes connections
-    QTest::addRow("wayland asked for, its socket listening") << QStringList() << "wayland"
-                                                             << ""
-                                                             << "listening";
-    QTest::addRow("a Wayland socket beside an X display that does not answer") << QStringList() << ""
-                                                                               << ":93"
-                                                                               << "listening";
-    QTest::addRow("the second platform asked for") << QStringList() << "xcb;wayland"
-                                                   << ":93"
-                                                   << "listening";
-    QTest::addRow("offscreen needs no display") << QStringList() << "offscreen"
-                                                << ""
-                                                << "";
-    QTest::addRow("-platform offscreen over QT_QPA_PLATFORM=xcb")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} << "xcb"
-        << ""
-        << "";
-}
-
-void tst_start_up::a_display_that_answers_is_used() {
-    QFETCH(QStringList, qt_options);
-    QFETCH(QString, platform);
-    QFETCH(QString, display);
-    QFETCH(QString, wayland);
-    QTemporaryDir runtime;
-    std::optional<compositor_socket> compositor;
-    if (wayland == QLatin1String("listening")) {
-        compositor.emplace(runtime.filePath(wayland), compositor_socket::state::listening);
-        QVERIFY(compositor->ready());
-    }
-    const display_environment restored;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
-    if (!display.isEmpty()) qputenv("DISPLAY", display.toLocal8Bit());
-    if (!wayland.isEmpty()) qputenv("WAYLAND_DISPLAY", wayland.toLocal8Bit());
-    QList<QByteArray> arguments{"mireltest"};
-    for (const QString& option : qt_options) arguments << option.toLocal8Bit();
-    std::vector<const char*> argv;
-    for (const QByteArray& argument : arguments) argv.push_back(argument.constData());
-    const std::optional<std::string> problem = display_problem(int(argv.size()), argv.data());
-    QVERIFY2(!problem, problem ? problem->c_str() : "");
 }
 
 MIRELTEST_TEST_MAIN(tst_start_up)

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ class tst_text_fits : public QObject {
 
 private slots:
     void no_caption_is_cut_off();
+    void nothing_is_cut_at_a_windows_smallest_size();
 };
 
 void tst_text_fits::no_caption_is_cut_off() {
@@ -79,6 +81,36 @@ void tst_text_fits::no_caption_is_cut_off() {
     for (screen* s : std::initializer_list<screen*>{&welcome->welcome(), &options->pick_a_quiz(), &run->finalscore(),
                                                     &run->theanswer(), &run->exhibit(), &run->diagram()})
         cut << cut_off_captions(*s);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+// A sizable window dragged as small as it goes stops at a smallest size
+// where every caption still fits and every check box still shows its mark
+// whole; the question window at 400 x 275 cut both.
+void tst_text_fits::nothing_is_cut_at_a_windows_smallest_size() {
+    test_program run;
+    start_run(run, {.quiz = 1}, [&] { run->bank.slot(1).question_id = 300; });
+    QStringList cut;
+    for (screen* s :
+         std::initializer_list<screen*>{&run->quest(), &run->theanswer(), &run->exhibit(), &run->diagram()}) {
+        QWidget& window = s->window();
+        const QSize design = window.size();
+        window.show();
+        window.resize(1, 1);
+        QCoreApplication::processEvents();
+        QVERIFY2(!window.minimumSize().isEmpty(), qPrintable(s->name()));
+        QCOMPARE(window.size(), window.minimumSize());
+        QVERIFY(window.width() <= design.width() && window.height() <= design.height());
+        cut << cut_off_captions(*s);
+        const int mark = window.style()->pixelMetric(QStyle::PM_IndicatorHeight);
+        for (const QCheckBox* box : window.findChildren<QCheckBox*>())
+            if (box->isVisible() && box->height() < mark)
+                cut << QStringLiteral("%1: %2 px tall, its mark %3")
+                           .arg(box->objectName())
+                           .arg(box->height())
+                           .arg(mark);
+        window.hide();
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
