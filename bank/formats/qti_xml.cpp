@@ -86,6 +86,9 @@ bool qti_xml::open() {
         xml_fault();
         return false;
     }
+    // The reader tells nothing of the blanks before the root: its place is
+    // the line its start tag ends on.
+    start_ = at(xml_.lineNumber(), 0);
     return !xml_.atEnd();
 }
 

@@ -128,6 +128,24 @@ private slots:
         QTest::newRow("no metadata: several answers by cardinality")
             << bare << 1 << multi << QStringList{QStringLiteral("Which two are transport protocols?")}
             << QStringList{QStringLiteral("*TCP"), QStringLiteral("IP"), QStringLiteral("*UDP")} << QStringList{};
+        QTest::newRow("QTI 2: one answer by correctResponse, prompt kept, inline and modal feedback")
+            << QStringLiteral("v2/choice.xml") << 0 << single
+            << QStringList{QStringLiteral("Which port does DNS use for ordinary queries?"), QStringLiteral("Pick one.")}
+            << QStringList{QStringLiteral("TCP 25"), QStringLiteral("*UDP 53"), QStringLiteral("UDP 67")}
+            << QStringList{QStringLiteral("DNS answers on port 53."), QStringLiteral("TCP 25: That is SMTP."),
+                           QStringLiteral("UDP 67: That is DHCP.")};
+        QTest::newRow("QTI 2: several answers by mapping, maxChoices 0")
+            << QStringLiteral("v2/multiple.xml") << 0 << multi
+            << QStringList{QStringLiteral("Which protocols encrypt what they carry? Choose two.")}
+            << QStringList{QStringLiteral("*SSH"), QStringLiteral("Telnet"), QStringLiteral("*HTTPS")} << QStringList{};
+        QTest::newRow("QTI 2: true/false")
+            << QStringLiteral("v2/true_false.xml") << 0 << single
+            << QStringList{QStringLiteral("ARP maps IPv4 addresses to MAC addresses.")}
+            << QStringList{QStringLiteral("*True"), QStringLiteral("False")} << QStringList{};
+        QTest::newRow("QTI 2: text entry, the correct response and each mapped value that scores")
+            << QStringLiteral("v2/text_entry.xml") << 0 << typed
+            << QStringList{QStringLiteral("The IPv6 loopback address is _____ .")}
+            << QStringList{QStringLiteral("*::1"), QStringLiteral("*0:0:0:0:0:0:0:1")} << QStringList{};
         QTest::newRow("no metadata: a blank with a scoring value")
             << bare << 2 << typed << QStringList{QStringLiteral("Name the protocol that resolves names to addresses.")}
             << QStringList{QStringLiteral("*DNS")} << QStringList{};
@@ -159,6 +177,19 @@ private slots:
                                     << QStringLiteral("QTI 1.2 (Blackboard)") << QStringLiteral("Routing pool");
         QTest::newRow("D2L") << QStringLiteral("d2l_quiz.xml") << QStringList{QStringLiteral("long answer@134")}
                              << QStringLiteral("QTI 1.2 (D2L)") << QStringLiteral("Quiz 2 - Addressing");
+        QTest::newRow("QTI 2: another interaction")
+            << QStringLiteral("v2/gap_match.xml") << QStringList{QStringLiteral("gap match@2")}
+            << QStringLiteral("QTI 2.1") << QString();
+        QTest::newRow("QTI 2: several interactions")
+            << QStringLiteral("v2/two_interactions.xml")
+            << QStringList{QStringLiteral("several interactions (choice, text entry)@2")} << QStringLiteral("QTI 2.1")
+            << QString();
+        QTest::newRow("QTI 2: no correct response")
+            << QStringLiteral("v2/survey.xml") << QStringList{QStringLiteral("choice with no correct response@2")}
+            << QStringLiteral("QTI 2.1") << QString();
+        QTest::newRow("QTI 2.2: extended text")
+            << QStringLiteral("v2/essay_2p2.xml") << QStringList{QStringLiteral("extended text@2")}
+            << QStringLiteral("QTI 2.2") << QString();
         QTest::newRow("no metadata: numeric, and choices none of which scores")
             << QStringLiteral("bare_items.xml")
             << QStringList{QStringLiteral("numeric@38"), QStringLiteral("survey@44")} << QStringLiteral("QTI 1.2")
@@ -201,6 +232,17 @@ private slots:
     void faults() {
         QFETCH(QByteArray, file);
         QTEST(faults_of(read_qti_xml(file).bank), "faults");
+    }
+
+    void refuses_a_test_read_on_its_own() {
+        const qti_reading reading = read_qti_xml(
+            "<assessmentTest xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"t\" title=\"T\">\n"
+            "<testPart identifier=\"p\"><assessmentSection identifier=\"s\"><assessmentItemRef identifier=\"i\" "
+            "href=\"i.xml\"/></assessmentSection></testPart></assessmentTest>\n");
+        QVERIFY(reading.bank.unreadable);
+        QCOMPARE(reading.bank.faults.size(), std::size_t{1});
+        QVERIFY2(reading.bank.faults[0].what.contains(QStringLiteral("read the package")),
+                 qPrintable(faults_of(reading.bank)));
     }
 
     void leaves_pictures_of_a_lone_file_out() {
