@@ -14,6 +14,7 @@ run_packages=(
   qt6-qpa-plugins         # window-system plugins, offscreen included
   libqt6svg6              # SVG pictures (the program's own drawings, SVG diagrams)
   zlib1g-dev              # unpacking compressed SVG diagrams within a limit
+  libzip-dev pkgconf      # reading QTI export packages (zip archives) in memory
   libxcb1-dev             # asking an X display whether it answers before Qt is started
   qt6-image-formats-plugins  # TIFF and WebP diagrams
   fonts-liberation        # metric-compatible stand-ins for Arial and Courier New
@@ -71,7 +72,7 @@ missing() {
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "mireltest: this system has no apt-get. Install, with your package manager:" >&2
   echo "  CMake 3.25+, Ninja, a C++20 compiler, Qt 6.4+ (Core, Gui, Widgets, Test, the SVG image plugin," >&2
-  echo "  the image formats plugins), zlib, libxcb and the Liberation fonts;" >&2
+  echo "  the image formats plugins), zlib, libzip, pkg-config, libxcb and the Liberation fonts;" >&2
   echo "  for make test also clang with its sanitizer and libFuzzer runtime, clang-format and clang-tidy 14," >&2
   echo "  Xvfb, xdotool, weston and Qt's Wayland platform plugin, D-Bus with AT-SPI and its Python client" >&2
   echo "  (pyatspi); for make bench also Google Benchmark, hyperfine, GNU time, valgrind and jq." >&2

@@ -40,6 +40,10 @@ void qti_bank::add(imported_question question, const std::vector<picture_referen
             continue;
         }
         const picture_found found = find_picture(p.place.file, p.reference);
+        if (found.notice) {
+            bank.notices.push_back({p.place, *found.notice});
+            continue;
+        }
         if (found.fault) {
             bank.add_fault(p.place, *found.fault);
             question.form_faulty = true;

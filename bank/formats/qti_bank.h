@@ -32,7 +32,8 @@ struct picture_reference {
 struct picture_found {
     std::optional<QByteArray> bytes;  // present when found
     QString file;                     // its name in the package
-    std::optional<QString> fault;     // why it cannot be shown, when it cannot
+    std::optional<QString> fault;     // why it cannot be shown, when the package is at fault
+    std::optional<QString> notice;    // why it is left out, when it is
 };
 
 struct qti_bank {

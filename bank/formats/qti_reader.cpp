@@ -79,15 +79,3 @@ qti_reading read_qti_xml(QByteArrayView bytes) {
 }
 
 }  // namespace mireltest
-
-namespace mireltest {
-
-qti_reading read_qti_package(QByteArrayView) {
-    qti_reading reading;
-    reading.format = QStringLiteral("QTI package");
-    reading.bank.add_fault({}, QStringLiteral("export packages are not read yet"));
-    reading.bank.unreadable = true;
-    return reading;
-}
-
-}  // namespace mireltest

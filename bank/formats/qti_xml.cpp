@@ -235,6 +235,12 @@ std::optional<QString> qti_xml::markup(qsizetype longest) {
     }
 }
 
+QString qti_xml::attribute_named(QStringView name) const {
+    for (const QXmlStreamAttribute& a : xml_.attributes())
+        if (a.name() == name) return a.value().toString();
+    return {};
+}
+
 QString qti_xml::text_value() {
     const source_place place = start_;
     const std::optional<QString> read = text(longest_source_text);

@@ -49,6 +49,8 @@ public:
     QStringView namespace_uri() const { return xml_.namespaceUri(); }
     QStringView text_of_token() const { return xml_.text(); }
     QString attribute(QLatin1StringView name) const { return xml_.attributes().value(name).toString(); }
+    // The attribute of that local name, whatever its namespace prefix (bb:file, d2l_2p0:material_type).
+    QString attribute_named(QStringView name) const;
     source_place place() const { return start_; }  // of the token read last
     const QString& file() const { return file_; }
     bool failed() const { return xml_.hasError(); }
