@@ -18,7 +18,7 @@ import make_packages  # noqa: E402  (beside the tests that read the same package
 
 PACKAGE_CAP = 32 * 1024 * 1024  # largest_package_bytes
 # The worst package of each kind: the bombs, the counts, the names and the broken archives.
-WORST_PACKAGES = ('bomb-ratio.zip', 'bomb-one-entry.zip', 'bomb-overlapping.zip', 'lying-sizes-large.zip',
+WORST_PACKAGES = ('bomb-ratio.zip', 'bomb-pictures.zip', 'bomb-one-entry.zip', 'bomb-overlapping.zip', 'lying-sizes-large.zip',
                   'many-entries.zip', 'million-resources.zip', 'many-resources.zip', 'item-named-often.zip',
                   'self-including-test.zip', 'name-symlink.zip', 'encrypted.zip', 'truncated.zip',
                   'zip64-lying.zip')

@@ -33,6 +33,13 @@ QStringList qti_bank::html_lines_of(qti_xml& xml, const source_place& place, con
 
 void qti_bank::add(imported_question question, const std::vector<picture_reference>& pictures) {
     for (const picture_reference& p : pictures) {
+        if (question.pictures.size() >= pictures_shown) {
+            // Not even read: a package's fourth picture costs nothing.
+            bank.notices.push_back({p.place, QStringLiteral("the picture %1 is left out: a question shows at most %2")
+                                                 .arg(quoted_value(p.reference))
+                                                 .arg(pictures_shown)});
+            continue;
+        }
         if (!find_picture) {
             bank.notices.push_back({p.place, QStringLiteral("the picture %1 is left out: a QTI file read on its own "
                                                             "holds no pictures; its export package does")
@@ -56,14 +63,7 @@ void qti_bank::add(imported_question question, const std::vector<picture_referen
             continue;
         }
         const QString held = shelf.put(found.file, *found.bytes);
-        if (question.pictures.contains(held)) continue;
-        if (question.pictures.size() >= pictures_shown) {
-            bank.notices.push_back({p.place, QStringLiteral("the picture %1 is left out: a question shows at most %2")
-                                                 .arg(quoted_value(found.file))
-                                                 .arg(pictures_shown)});
-            continue;
-        }
-        question.pictures << held;
+        if (!question.pictures.contains(held)) question.pictures << held;
     }
     add_imported(bank, question);
 }

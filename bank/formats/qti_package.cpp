@@ -95,6 +95,7 @@ private:
     qti_bank bank_;
     QSet<QString> read_files_;
     bool refused_ = false;
+    qint64 xml_bytes_ = 0;  // of the manifest and the QTI files read
 };
 
 qti_reading package_reader::take() {
@@ -124,6 +125,16 @@ std::optional<QByteArray> package_reader::entry(const QString& file, const sourc
     }
     if (read.fault) {
         refuse(source_place{0, 0, file}, *read.fault);
+        return std::nullopt;
+    }
+    // The XML of a package is read as a bank file's is: together within the
+    // same limit, since the time the XML reader takes grows with it.
+    xml_bytes_ += read.bytes->size();
+    if (xml_bytes_ > largest_bank_file_bytes) {
+        refuse(source_place{0, 0, file},
+               QStringLiteral("the package's manifest and QTI files come to more than %1 at this file; a bank's "
+                              "files come to at most that")
+                   .arg(size_text(largest_bank_file_bytes)));
         return std::nullopt;
     }
     return std::move(read.bytes);

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 
 namespace mireltest {
@@ -123,6 +124,12 @@ package_entry zip_package::read(const QString& name, qint64 limit) {
         return refuse(QStringLiteral("the file %1 cannot be read from the package: %2")
                           .arg(quoted_value(name), QString::fromUtf8(zip_strerror(archive_->zip))));
     QByteArray bytes;
+    // The size the archive gives is only room made ahead (growing the bytes
+    // as they come copied them again and again); what is read is counted.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(*at), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+        bytes.reserve(static_cast<qsizetype>(std::min<zip_uint64_t>(stat.size, static_cast<zip_uint64_t>(limit))));
     std::array<char, 64 * 1024> buffer{};
     std::optional<QString> fault;
     for (;;) {

@@ -47,7 +47,7 @@ inline constexpr qint64 largest_package_bytes = qint64{32} * 1024 * 1024;
 // The bytes inflated from all its entries together, counted as they are
 // inflated (what the headers say is not believed): the XML files and every
 // picture the questions show, each within its own limit.
-inline constexpr qint64 most_inflated_bytes = qint64{64} * 1024 * 1024;
+inline constexpr qint64 most_inflated_bytes = qint64{48} * 1024 * 1024;
 // Entries of a package: a real export has a manifest, a file per quiz or
 // item and its pictures.
 inline constexpr int most_package_entries = 5000;

@@ -117,12 +117,12 @@ def d2l_quiz():
 V2_ITEMS = ['choice', 'multiple', 'true_false', 'text_entry', 'gap_match']
 
 
-def qti21(picture='../images/dns.png', pictures=1, with_image=True, extra=()):
+def qti21(picture='../images/dns.png', pictures=1, with_image=True, extra=(), picture_names=None):
+    names = picture_names or [picture if k == 0 else '../images/dns-%d.png' % k for k in range(pictures)]
     choice = fixture('v2/choice.xml').replace(
         '<p>Which port does DNS use for ordinary queries?</p>',
         '<p>Which port does DNS use for ordinary queries?' +
-        ''.join('<img src="%s" alt=""/>' % (picture if k == 0 else '../images/dns-%d.png' % k)
-                for k in range(pictures)) + '</p>')
+        ''.join('<img src="%s" alt=""/>' % name for name in names) + '</p>')
     items = [('items/%s.xml' % n, (choice if n == 'choice' else fixture('v2/%s.xml' % n)).encode())
              for n in V2_ITEMS]
     test = ('<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -164,10 +164,17 @@ def item_of_blanks(size):
     return head + b' ' * (size - len(head) - len(tail)) + tail
 
 
+def item_with_pictures(names):
+    """A QTI 2.1 choice item showing the pictures `names`."""
+    return fixture('v2/choice.xml').replace(
+        '<p>Which port does DNS use for ordinary queries?</p>',
+        '<p>Which port?' + ''.join('<img src="%s"/>' % n for n in names) + '</p>').encode()
+
+
 def items_package(items, test=None):
     """A QTI 2.1 package of (name, bytes) items, listed in the manifest in order."""
     resources = ['<resource identifier="r%d" type="imsqti_item_xmlv2p1" href="%s"/>' % (k, name)
-                 for k, (name, _) in enumerate(items)]
+                 for k, (name, _) in enumerate(items) if name.endswith('.xml')]
     entries = list(items)
     if test is not None:
         resources.insert(0, '<resource identifier="t" type="imsqti_test_xmlv2p1" href="test.xml"/>')
@@ -236,7 +243,12 @@ def hostile_packages():
     # Bombs: the inflated bytes are counted, whatever the archive says.
     yield 'bomb-ratio.zip', items_package(
         [('items/q%02d.xml' % k, item_of_blanks(4 * 1024 * 1024 - 100)) for k in range(40)]), 1, \
-        'inflates to more than 64 MiB'
+        'come to more than 4 MiB'
+    # Pictures inflate past the package's budget: three to a question, each within its own 4 MiB.
+    yield 'bomb-pictures.zip', items_package(
+        [('items/q%02d.xml' % k, item_with_pictures(['p%02d-%d.png' % (k, n) for n in range(3)])) for k in range(10)] +
+        [('items/p%02d-%d.png' % (k, n), png() + bytes([k, n]) * (2 * 1024 * 1024 - 100))
+         for k in range(10) for n in range(3)]), 1, 'inflates to more than 48 MiB'
     yield 'bomb-one-entry.zip', items_package([('items/big.xml', item_of_blanks(40 * 1024 * 1024))]), 1, \
         'inflates to more than 4 MiB'
     yield 'bomb-overlapping.zip', overlapping(2000), 1, ''

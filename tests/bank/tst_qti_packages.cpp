@@ -105,8 +105,9 @@ private slots:
                                           "outside the package is never fetched")};
         QTest::newRow("a fourth picture")
             << "qti21-four-pictures.zip" << QStringList{}
-            << QStringList{package(QStringLiteral("qti21-four-pictures.zip")) + at +
-                           QStringLiteral("the picture \"images/dns-3.png\" is left out: a question shows at most 3")};
+            << QStringList{
+                   package(QStringLiteral("qti21-four-pictures.zip")) + at +
+                   QStringLiteral("the picture \"../images/dns-3.png\" is left out: a question shows at most 3")};
     }
     void names_a_reference_by_its_file_and_place() {
         QFETCH(QString, file);
