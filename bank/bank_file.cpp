@@ -72,7 +72,10 @@ QString left_out_notice(const QString& path, const std::vector<unasked_question>
     // Named one by one up to a point: an export of hundreds stays one readable line.
     QStringList which;
     for (std::size_t k = 0; k < left_out.size() && k < std::size_t{left_out_named}; ++k)
-        which << QStringLiteral("%1 (line %2)").arg(escaped_value(left_out[k].kind)).arg(left_out[k].place.line);
+        which << QStringLiteral("%1 (%2line %3)")
+                     .arg(escaped_value(left_out[k].kind),
+                          left_out[k].place.file.isEmpty() ? QString() : escaped_value(left_out[k].place.file) + u' ')
+                     .arg(left_out[k].place.line);
     if (left_out.size() > std::size_t{left_out_named})
         which << QStringLiteral("and %1 more").arg(left_out.size() - left_out_named);
     return QStringLiteral("%1: %2 left out, of kinds this program cannot ask: %3")

@@ -403,7 +403,7 @@ void qti1_reader::itemfeedback(qti1_item& item) {
     qti1_feedback feedback;
     feedback.place = xml_.place();
     materials_within(feedback.lines, item.other_pictures);
-    if (!item.feedback.contains(ident)) item.feedback.insert(ident, std::move(feedback));
+    if (!item.feedback.contains(ident)) item.feedback.insert(ident, feedback);
 }
 
 void qti1_reader::add(qti1_item& item, int faults_before) {

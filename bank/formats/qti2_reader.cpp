@@ -144,7 +144,7 @@ void qti2_reader::declaration(qti2_item& item) {
             xml_.skip();
         }
     }
-    if (!item.declarations.contains(identifier)) item.declarations.insert(identifier, std::move(declared));
+    if (!item.declarations.contains(identifier)) item.declarations.insert(identifier, declared);
 }
 
 // The item's body as HTML, its interactions taken apart: a choice

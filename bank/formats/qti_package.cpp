@@ -159,10 +159,14 @@ picture_found package_reader::picture(const QString& from, const QString& refere
                            .arg(quoted_value(reference));
         return found;
     }
-    const std::optional<QString> file = resolved(base, url_path(path));
+    std::optional<QString> file = resolved(base, url_path(path));
     if (!file) {
         found.fault = QStringLiteral("the picture %1 leads outside the package").arg(quoted_value(reference));
         return found;
+    }
+    if (!zip_.contains(*file) && file->startsWith(u"web_resources/")) {
+        // A quiz exported alone may keep its files at the package's root.
+        if (const QString at_root = file->mid(14); zip_.contains(at_root)) *file = at_root;
     }
     if (!zip_.contains(*file)) {
         found.fault = QStringLiteral("the picture %1 is not in the package (no file %2)")

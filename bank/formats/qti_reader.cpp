@@ -14,7 +14,7 @@ namespace {
 // begins neither a declaration, a comment nor an instruction.
 QByteArray root_name(QByteArrayView bytes) {
     bytes = without_byte_order_mark(bytes);
-    bytes = bytes.first(std::min<qsizetype>(bytes.size(), 64 * 1024));
+    bytes = bytes.first(std::min<qsizetype>(bytes.size(), qsizetype{64} * 1024));
     for (qsizetype at = bytes.indexOf('<'); at >= 0 && at + 1 < bytes.size(); at = bytes.indexOf('<', at + 1)) {
         const char c = bytes[at + 1];
         if (c == '?' || c == '!') continue;

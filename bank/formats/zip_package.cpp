@@ -130,7 +130,7 @@ package_entry zip_package::read(const QString& name, qint64 limit) {
     zip_stat_init(&stat);
     if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(*at), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
         bytes.reserve(static_cast<qsizetype>(std::min<zip_uint64_t>(stat.size, static_cast<zip_uint64_t>(limit))));
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     std::optional<QString> fault;
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
