@@ -184,6 +184,7 @@ public:
 
 private:
     void item();
+    void bank_metadata();
     void metadata(qti1_item& item);
     void presentation(qti1_item& item);
     void response(qti1_item& item, qti1_response& response);
@@ -214,10 +215,20 @@ void qti1_reader::container(int level) {
             }
             container(level + 1);
             if (bank_.bank.reading_done()) return;
+        } else if (name == u"qtimetadata") {
+            bank_metadata();
         } else {
             xml_.skip();
         }
     }
+}
+
+// A question bank's export names the bank in its metadata (Canvas's bank_title).
+void qti1_reader::bank_metadata() {
+    qti1_item fields;
+    metadata(fields);
+    const QString title = fields.metadata.value(QStringLiteral("bank_title")).simplified();
+    if (!title.isEmpty() && !bank_.bank.test_name) bank_.bank.test_name = title;
 }
 
 void qti1_reader::item() {

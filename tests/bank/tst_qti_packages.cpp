@@ -36,7 +36,7 @@ private slots:
             << "Week 3: Switching" << 4 << 2 << QStringList{QStringLiteral("switch.png")};
         QTest::newRow("Canvas question bank, in non_cc_assessments") << "canvas-bank.zip"
                                                                      << "QTI 1.2 package (Canvas)"
-                                                                     << "canvas-bank" << 4 << 2 << QStringList{};
+                                                                     << "Switching bank" << 4 << 2 << QStringList{};
         QTest::newRow("Blackboard pool") << "blackboard-pool.zip"
                                          << "QTI 1.2 package (Blackboard)"
                                          << "Routing pool" << 4 << 1 << QStringList{};
