@@ -4,6 +4,7 @@
 #include "bank/formats/aiken_reader.h"
 #include "bank/formats/gift_reader.h"
 #include "bank/formats/moodle_xml_reader.h"
+#include "bank/formats/qti_reader.h"
 #include "bank/json/json_reader.h"
 #include "bank/model/text_rules.h"
 #include "base/bounded_read.h"
@@ -14,7 +15,8 @@ namespace mireltest {
 
 namespace {
 
-bank_model read_model(bank_format format, QByteArrayView bytes) {
+bank_model read_model(bank_format format, QByteArrayView bytes, QString& name) {
+    name = format_name(format);
     switch (format) {
         case bank_format::aiken:
             return read_aiken(bytes);
@@ -22,14 +24,20 @@ bank_model read_model(bank_format format, QByteArrayView bytes) {
             return read_gift(bytes);
         case bank_format::moodle_xml:
             return read_moodle_xml(bytes);
+        case bank_format::qti: {
+            qti_reading qti = is_package(bytes) ? read_qti_package(bytes) : read_qti_xml(bytes);
+            name = qti.format;
+            return std::move(qti.bank);
+        }
         case bank_format::native_json:
             break;
     }
     return read_json_bank(bytes);
 }
 
-// What stops a file from being read at all, or nothing.
-std::optional<QString> unread(const bounded_bytes& file) {
+// What stops a file from being read at all, or nothing. A package of files
+// may be larger than a bank file of one.
+std::optional<QString> unread(const bounded_bytes& file, qint64 limit) {
     switch (file.outcome) {
         case read_outcome::read:
             return std::nullopt;
@@ -44,8 +52,10 @@ std::optional<QString> unread(const bounded_bytes& file) {
             break;
     }
     return (file.size >= 0 ? QStringLiteral("is %1 bytes").arg(file.size)
-                           : QStringLiteral("is more than %1 bytes").arg(largest_bank_file_bytes)) +
-           QStringLiteral("; a bank file may have at most %1 bytes").arg(largest_bank_file_bytes);
+                           : QStringLiteral("is more than %1 bytes").arg(limit)) +
+           (limit == largest_package_bytes ? QStringLiteral("; an export package may have at most %1 bytes")
+                                           : QStringLiteral("; a bank file may have at most %1 bytes"))
+               .arg(limit);
 }
 
 // A name that may hold line breaks or other control characters, as a
@@ -62,7 +72,10 @@ QString left_out_notice(const QString& path, const std::vector<unasked_question>
     // Named one by one up to a point: an export of hundreds stays one readable line.
     QStringList which;
     for (std::size_t k = 0; k < left_out.size() && k < std::size_t{left_out_named}; ++k)
-        which << QStringLiteral("%1 (line %2)").arg(escaped_value(left_out[k].kind)).arg(left_out[k].place.line);
+        which << QStringLiteral("%1 (%2line %3)")
+                     .arg(escaped_value(left_out[k].kind),
+                          left_out[k].place.file.isEmpty() ? QString() : escaped_value(left_out[k].place.file) + u' ')
+                     .arg(left_out[k].place.line);
     if (left_out.size() > std::size_t{left_out_named})
         which << QStringLiteral("and %1 more").arg(left_out.size() - left_out_named);
     return QStringLiteral("%1: %2 left out, of kinds this program cannot ask: %3")
@@ -77,13 +90,18 @@ bank_file_reading read_bank_file(const QString& file_name, bank_reading_options 
     bank_file_reading reading;
     // The name as the messages about the file begin: on one line whatever it holds.
     const QString path = escaped_controls(file_name);
-    const bounded_bytes file = read_at_most(file_name, largest_bank_file_bytes);
-    if (const std::optional<QString> fault = unread(file)) {
+    bounded_bytes file = read_at_most(file_name, largest_package_bytes);
+    const bool package = is_package(file.bytes) || QFileInfo(file_name).suffix().toLower() == u"zip";
+    if (!package && file.outcome == read_outcome::read && file.bytes.size() > largest_bank_file_bytes) {
+        file.outcome = read_outcome::too_large;
+        file.size = file.bytes.size();
+    }
+    if (const std::optional<QString> fault = unread(file, package ? largest_package_bytes : largest_bank_file_bytes)) {
         reading.faults << path + QStringLiteral(": ") + *fault;
         return reading;
     }
     reading.format = format_of_bank(file_name, file.bytes);
-    bank_model bank = read_model(reading.format, file.bytes);
+    bank_model bank = read_model(reading.format, file.bytes, reading.format_name);
     if (reading.format != bank_format::native_json) {
         // The other formats name no author, and the test only where they
         // have categories: the file's name does, on one line.
@@ -96,7 +114,7 @@ bank_file_reading read_bank_file(const QString& file_name, bank_reading_options 
         if (!bank.unasked.empty()) reading.notices << left_out_notice(path, bank.unasked);
     } else {
         for (const unasked_question& q : bank.unasked)
-            bank.add_fault({q.place.line, 0},  // a question is named by its line
+            bank.add_fault(q.place.line_only(),  // a question is named by its line
                            QStringLiteral("a question of the kind %1, which this program cannot ask "
                                           "(--skip-unsupported leaves such questions out)")
                                .arg(quoted_value(q.kind)));

@@ -1,7 +1,8 @@
 #pragma once
 // A bank of the user's own, named on the command line and read and checked
 // once at start-up: the program's JSON form, or a file of the forms learning
-// platforms import and export (Aiken, GIFT, Moodle XML), each read into the
+// platforms import and export (Aiken, GIFT, Moodle XML, QTI files and export
+// packages), each read into the
 // one bank model and judged by the one checker. Every later fill of the bank
 // copies from what was read here, never from the file again.
 
@@ -39,7 +40,8 @@ struct bank_file_reading {
     QStringList faults;             // otherwise what is wrong with it, the first fault first
     QStringList notices;            // what a usable file should still be told of (questions left out)
     bank_format format = bank_format::native_json;
-    int left_out = 0;  // questions of kinds the program cannot ask, left out
+    QString format_name;  // as --check names it: "GIFT", "QTI 1.2 (Canvas)", "QTI 2.1 package"
+    int left_out = 0;     // questions of kinds the program cannot ask, left out
 };
 
 // Faults read "FILE:LINE: what" where the place is known, "FILE: what" else.

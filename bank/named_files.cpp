@@ -12,7 +12,7 @@ QStringList missing_named_files(const QString& path, const bank_file& bank) {
     QStringList notices;
     const QDir folder(bank.folder);
     for (const bank_question& q : bank.content.questions) {
-        const QString at = located(path, {q.place.line, 0}) + QStringLiteral(": slot %1: ").arg(q.slot);
+        const QString at = located(path, q.place.line_only()) + QStringLiteral(": slot %1: ").arg(q.slot);
         const auto look_for = [&](const QStringList& names, const QString& kind, bool may_be_held) {
             for (const QString& name : names) {
                 if (name.isEmpty() || (may_be_held && bank.pictures->count(name))) continue;

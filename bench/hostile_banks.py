@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the worst bank files found for the readers' budgets, each just
-within the 4 MiB a bank file may have, into the folder given.
+within the 4 MiB a bank file may have, and the worst QTI export package of
+each kind (tests/bank/make_packages.py makes them, within the 32 MiB a
+package may have), into the folder given.
 
 Usage: bench/hostile_banks.py FOLDER   (bench/run.sh calls it)
 
@@ -11,6 +13,16 @@ into a document.
 """
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'tests' / 'bank'))
+import make_packages  # noqa: E402  (beside the tests that read the same packages)
+
+PACKAGE_CAP = 32 * 1024 * 1024  # largest_package_bytes
+# The worst package of each kind: the bombs, the counts, the names and the broken archives.
+WORST_PACKAGES = ('bomb-ratio.zip', 'bomb-pictures.zip', 'bomb-one-entry.zip', 'bomb-overlapping.zip', 'lying-sizes-large.zip',
+                  'many-entries.zip', 'million-resources.zip', 'many-resources.zip', 'item-named-often.zip',
+                  'self-including-test.zip', 'name-symlink.zip', 'encrypted.zip', 'truncated.zip',
+                  'zip64-lying.zip')
 
 CAP = 4 * 1024 * 1024  # largest_bank_file_bytes
 LONGEST_SOURCE_TEXT = 50000  # longest_source_text
@@ -108,6 +120,12 @@ def main():
         assert len(data) <= CAP, name
         (folder / name).write_bytes(data)
         print(folder / name)
+    for name, data, _, _ in make_packages.hostile_packages():
+        if name not in WORST_PACKAGES:
+            continue
+        assert len(data) <= PACKAGE_CAP, name
+        (folder / ('qti-' + name)).write_bytes(data)
+        print(folder / ('qti-' + name))
 
 
 if __name__ == '__main__':

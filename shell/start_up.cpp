@@ -53,7 +53,7 @@ void print_lines(std::FILE* stream, const QStringList& lines) {
 
 // --check: what a sound bank holds, on standard output.
 void print_summary(const QString& path, const bank_file_reading& reading) {
-    std::fprintf(stdout, "%s: %s, %s\n", qPrintable(path), qPrintable(format_name(reading.format)),
+    std::fprintf(stdout, "%s: %s, %s\n", qPrintable(path), qPrintable(reading.format_name),
                  qPrintable(bank_summary(reading.bank->content)));
 }
 

@@ -79,7 +79,7 @@ QStringList checker::check(const bank_model& bank) {
     for (const bank_question& q : bank.questions) {
         ++place;
         // Faults in this question name the line it begins on.
-        const QString at = located(name_, {q.place.line, 0});
+        const QString at = located(name_, q.place.line_only());
         if (q.slot == 0) continue;  // its reader said what is wrong
         if (q.slot < 1 || q.slot > rules_.last_slot) {
             if (!wrong_size) {

@@ -1,5 +1,6 @@
 #include "bank/formats/bank_format.h"
 
+#include "bank/formats/qti_reader.h"
 #include "bank/model/text_rules.h"
 
 #include <QFileInfo>
@@ -29,12 +30,15 @@ bool has_aiken_answer(QByteArrayView bytes) {
 bank_format format_of_bank(const QString& path, QByteArrayView bytes) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("json")) return bank_format::native_json;
-    if (extension == QLatin1String("xml")) return bank_format::moodle_xml;
+    // A QTI file is XML too: its root element tells it from Moodle's.
+    if (extension == QLatin1String("xml")) return is_qti_xml(bytes) ? bank_format::qti : bank_format::moodle_xml;
+    if (extension == QLatin1String("zip") || extension == QLatin1String("qti") || is_package(bytes))
+        return bank_format::qti;
     if (extension == QLatin1String("gift")) return bank_format::gift;
     if (extension != QLatin1String("txt")) {
         const char first = first_sign(bytes);
         if (first == '{' || first == '[') return bank_format::native_json;
-        if (first == '<') return bank_format::moodle_xml;
+        if (first == '<') return is_qti_xml(bytes) ? bank_format::qti : bank_format::moodle_xml;
     }
     return has_aiken_answer(bytes) ? bank_format::aiken : bank_format::gift;
 }
@@ -49,6 +53,8 @@ QString format_name(bank_format format) {
             return QStringLiteral("GIFT");
         case bank_format::moodle_xml:
             return QStringLiteral("Moodle XML");
+        case bank_format::qti:
+            return QStringLiteral("QTI");
     }
     return {};
 }

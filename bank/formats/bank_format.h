@@ -7,11 +7,11 @@
 
 namespace mireltest {
 
-enum class bank_format { native_json, aiken, gift, moodle_xml };
+enum class bank_format { native_json, aiken, gift, moodle_xml, qti };
 
 bank_format format_of_bank(const QString& path, QByteArrayView bytes);
 
-// As a person names it: "JSON", "Aiken", "GIFT", "Moodle XML".
+// As a person names it: "JSON", "Aiken", "GIFT", "Moodle XML", "QTI".
 QString format_name(bank_format format);
 
 }  // namespace mireltest

@@ -39,6 +39,28 @@ inline constexpr int most_xml_attributes = 32;
 // grows with the file.
 inline constexpr int deepest_xml_nesting = 32;
 
+// Elements within one another in a QTI file: an export nests its blocks a
+// dozen deep, and an item's text is HTML, which may nest deepest_html_nesting
+// deep itself. Each level costs the XML reader and the readers' own walks; a
+// file of a million makes no sense.
+inline constexpr int deepest_qti_nesting = 64;
+
+// A QTI export package (a zip of XML files and pictures), read in memory.
+// The size of the package itself: a quiz export with its pictures is
+// hundreds of KiB to a few MiB; tens of MiB leave room for a bank of
+// pictures.
+inline constexpr qint64 largest_package_bytes = qint64{32} * 1024 * 1024;
+// The bytes inflated from all its entries together, counted as they are
+// inflated (what the headers say is not believed): the XML files and every
+// picture the questions show, each within its own limit.
+inline constexpr qint64 most_inflated_bytes = qint64{48} * 1024 * 1024;
+// Entries of a package: a real export has a manifest, a file per quiz or
+// item and its pictures.
+inline constexpr int most_package_entries = 5000;
+// Resources a manifest lists, and item references a test makes: no bank
+// holds more than largest_own_bank questions.
+inline constexpr int most_package_resources = 5000;
+
 // The HTML of one text (a Moodle XML text, a GIFT question written [html]),
 // counted in one pass before Qt's HTML reader builds a document of it, whose
 // cost grows faster than the text with each of these: 10,000 pictures in one

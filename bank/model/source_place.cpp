@@ -17,7 +17,8 @@ source_place place_of_offset(QByteArrayView text, qsizetype offset) {
     return place;
 }
 
-QString located(const QString& name, source_place place) {
+QString located(const QString& name, const source_place& place) {
+    if (!place.file.isEmpty()) return located(name + QStringLiteral(": ") + place.file, {place.line, place.column, {}});
     if (place.line <= 0) return name;
     if (place.column <= 0) return QStringLiteral("%1:%2").arg(name).arg(place.line);
     return QStringLiteral("%1:%2:%3").arg(name).arg(place.line).arg(place.column);

@@ -169,6 +169,12 @@ void tst_bank_formats::the_format_is_known_by_name_or_content_data() {
     QTest::addRow("no extension, XML") << "export" << QByteArray("<?xml version=\"1.0\"?><quiz/>")
                                        << int(bank_format::moodle_xml);
     QTest::addRow("no extension, Aiken") << "questions" << aiken << int(bank_format::aiken);
+    QTest::addRow("xml by name, QTI by its root")
+        << "b.xml" << QByteArray("<?xml version=\"1.0\"?>\n<!-- a -->\n<questestinterop/>") << int(bank_format::qti);
+    QTest::addRow("no extension, a QTI 2 item with a prefix")
+        << "export" << QByteArray("<imsqti:assessmentItem xmlns:imsqti=\"x\"/>") << int(bank_format::qti);
+    QTest::addRow("zip by name") << "export.ZIP" << gift << int(bank_format::qti);
+    QTest::addRow("no extension, a zip archive") << "export" << QByteArray("PK\x03\x04rest") << int(bank_format::qti);
     QTest::addRow("an ANSWER line inside a GIFT text")
         << "b.txt" << QByteArray("Say ANSWER: yes {=yes}\n") << int(bank_format::gift);
 }

@@ -12,6 +12,7 @@
 #include "bank/formats/bank_format.h"
 #include "bank/formats/gift_reader.h"
 #include "bank/formats/moodle_xml_reader.h"
+#include "bank/formats/qti_reader.h"
 #include "bank/json/json_reader.h"
 #include "bank/json/json_writer.h"
 #include "bank/writers/bank_writer.h"
@@ -100,7 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bank_model bank = format == bank_format::aiken        ? read_aiken(bytes)
                       : format == bank_format::gift       ? read_gift(bytes)
                       : format == bank_format::moodle_xml ? read_moodle_xml(bytes)
-                                                          : read_json_bank(bytes);
+                      : format == bank_format::qti
+                          ? (is_package(bytes) ? read_qti_package(bytes) : read_qti_xml(bytes)).bank
+                          : read_json_bank(bytes);
     if (bank.questions_read() > largest_own_bank + 1) std::abort();
     if (format != bank_format::native_json) {
         if (!bank.test_name) bank.test_name = QStringLiteral("bank");

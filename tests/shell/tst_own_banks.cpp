@@ -35,6 +35,10 @@ void tst_own_banks::every_quiz_of_a_sample_bank_is_taken_data() {
     QTest::addRow("Aiken") << "aiken/ip-addressing.txt" << int(bank_format::aiken) << "ip-addressing" << 8 << 0;
     QTest::addRow("GIFT") << "gift/network-services.gift" << int(bank_format::gift) << "Network services" << 8 << 2;
     QTest::addRow("Moodle XML") << "moodle-xml/switching.xml" << int(bank_format::moodle_xml) << "Switching" << 8 << 2;
+    QTest::addRow("QTI 1.2 as Canvas writes it")
+        << "qti/routing-canvas.xml" << int(bank_format::qti) << "Routing" << 8 << 2;
+    QTest::addRow("QTI 2.1 package") << "qti/network-services-qti21.zip" << int(bank_format::qti)
+                                     << "Network services (QTI 2.1)" << 8 << 2;
 }
 
 void tst_own_banks::every_quiz_of_a_sample_bank_is_taken() {
