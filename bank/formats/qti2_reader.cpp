@@ -56,6 +56,9 @@ QString kind_name(QStringView element) {
     return out;
 }
 
+// What a text entry's blank shows in the text.
+const QString blank_shown = QStringLiteral("_____");
+
 bool holds_text_only(QStringView name) {
     return name == u"feedbackInline" || name == u"feedbackBlock" || name == u"rubricBlock" ||
            name == u"templateInline" || name == u"templateBlock" || name == u"printedVariable" || name == u"stylesheet";
@@ -168,7 +171,7 @@ void qti2_reader::body(qti2_item& item, QString& html, int level) {
                     if (interaction.element == u"choiceInteraction") {
                         choices(interaction, html);
                     } else {
-                        if (interaction.element == u"textEntryInteraction") html += QStringLiteral(" _____ ");
+                        if (interaction.element == u"textEntryInteraction") html += u' ' + blank_shown + u' ';
                         xml_.skip();
                     }
                     if (item.interactions.size() < 100) item.interactions.push_back(std::move(interaction));
@@ -259,6 +262,10 @@ void qti2_reader::add(qti2_item& item, int faults_before) {
     question.place = item.place;
     std::vector<picture_reference> pictures;
     question.question = bank_.html_lines_of(xml_, item.body_place, item.body_html, &pictures);
+    // A blank within a sentence says where the answer goes; one alone on the
+    // last line says only that there is one, which the answer box shows.
+    if (typed && !question.question.isEmpty() && question.question.constLast().trimmed() == blank_shown)
+        question.question.removeLast();
     std::vector<picture_reference> other_pictures;
     QHash<QString, QString> choice_feedback;
     for (const auto& feedback : item.modal_feedback) {

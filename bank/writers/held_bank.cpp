@@ -182,13 +182,14 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
         changed = writable(shape.explanation, format) || changed;
         for (imported_choice& c : shape.choices) changed = writable(c.text, format) || changed;
         if (changed) characters_left << q->slot;
-        if (format == written_format::moodle_xml) {
+        if (format == written_format::moodle_xml || format == written_format::qti) {
             as_html_shows(shape.question);
             as_html_shows(shape.explanation);
             for (imported_choice& c : shape.choices) {
                 QStringList text{c.text};
-                if (q->kind != question_kind::typed_answer)
-                    as_html_shows(text);  // Moodle compares typed answers as written
+                // Moodle compares a typed answer as written; QTI keeps it in an
+                // attribute too, whose blanks read as plain ones.
+                if (q->kind != question_kind::typed_answer || format == written_format::qti) as_html_shows(text);
                 c.text = text.constFirst();
             }
         }

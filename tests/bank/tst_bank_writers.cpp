@@ -7,6 +7,7 @@
 #include "bank/formats/aiken_reader.h"
 #include "bank/formats/gift_reader.h"
 #include "bank/formats/moodle_xml_reader.h"
+#include "bank/formats/qti_reader.h"
 #include "bank/json/json_reader.h"
 #include "bank/writers/bank_writer.h"
 
@@ -29,7 +30,7 @@ const QString examples = QStringLiteral(MIRELTEST_SOURCE_DIR "/examples");
 const QString awkward = fixtures + QStringLiteral("/awkward/bank.json");
 
 constexpr written_format every_format[] = {written_format::json, written_format::gift, written_format::moodle_xml,
-                                           written_format::aiken};
+                                           written_format::aiken, written_format::qti};
 
 // The files a read bank names, as the program shows them.
 named_file_reader files_of(const bank_file& bank) {
@@ -96,7 +97,7 @@ bank_model read_written(written_format format, const QByteArray& bytes) {
         case written_format::aiken:
             return read_aiken(bytes);
         case written_format::qti:
-            return {};  // QTI_READER_AT_MERGE
+            return read_qti_package(bytes).bank;
         case written_format::json:
             break;
     }
@@ -131,6 +132,8 @@ void tst_bank_writers::a_written_bank_reads_back_as_the_format_holds_it_data() {
         {"GIFT example", examples + QStringLiteral("/gift/network-services.gift")},
         {"Moodle XML example", examples + QStringLiteral("/moodle-xml/switching.xml")},
         {"Aiken example", examples + QStringLiteral("/aiken/ip-addressing.txt")},
+        {"QTI 1.2 example (Canvas)", examples + QStringLiteral("/qti/routing-canvas.xml")},
+        {"QTI 2.1 package example", examples + QStringLiteral("/qti/network-services-qti21.zip")},
         {"GIFT export", fixtures + QStringLiteral("/gift/platform_export.gift")},
         {"GIFT escapes", fixtures + QStringLiteral("/gift/escapes.gift")},
         {"Moodle export", fixtures + QStringLiteral("/moodle/platform_export.xml")},

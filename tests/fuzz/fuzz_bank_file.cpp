@@ -76,12 +76,14 @@ void write_in_every_format(const bank_model& bank) {
             if (p.name == name) return p.bytes;
         return std::nullopt;
     };
-    for (const written_format format : {written_format::gift, written_format::moodle_xml, written_format::aiken}) {
+    for (const written_format format :
+         {written_format::gift, written_format::moodle_xml, written_format::aiken, written_format::qti}) {
         const held_bank held = hold_in(format, bank, held_pictures, true);
         const written_bank written = write_bank(format, bank, held_pictures, true);
         if (!written.refusals.isEmpty()) std::abort();
         const bank_model again = format == written_format::gift         ? read_gift(written.file)
                                  : format == written_format::moodle_xml ? read_moodle_xml(written.file)
+                                 : format == written_format::qti        ? read_qti_package(written.file).bank
                                                                         : read_aiken(written.file);
         if (!same_as_held(held, again, format != written_format::aiken)) std::abort();
     }

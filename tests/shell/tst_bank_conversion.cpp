@@ -115,6 +115,9 @@ void tst_bank_conversion::a_bank_written_in_each_format_is_taken_back_data() {
     QTest::addRow("Moodle XML to JSON, its picture beside") << moodle << "json"
                                                             << "bank.json"
                                                             << "JSON, ";
+    QTest::addRow("Moodle XML to a QTI package, its picture inside") << moodle << "qti"
+                                                                     << "bank.zip"
+                                                                     << "QTI 2.1 package, 8 questions";
     QTest::addRow("GIFT to Aiken, what Aiken cannot hold left out")
         << examples + QStringLiteral("/gift/network-services.gift") << "aiken"
         << "bank.txt"
