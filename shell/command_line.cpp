@@ -40,7 +40,8 @@ command_line read_command_line(const QStringList& arguments) {
     const QCommandLineOption bank(
         QStringLiteral("bank"),
         QStringLiteral("Take the quizzes on the questions of FILE, a bank of 4 to 300 questions: the built-in "
-                       "bank's JSON form, or an Aiken, GIFT or Moodle XML file. Its exhibit and diagram files are "
+                       "bank's JSON form, an Aiken, GIFT, Moodle XML or QTI file, or a QTI export package. Its exhibit "
+                       "and diagram files are "
                        "read from FILE's folder."),
         QStringLiteral("FILE"));
     const QCommandLineOption check(
