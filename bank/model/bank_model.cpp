@@ -1,5 +1,7 @@
 #include "bank/model/bank_model.h"
 
+#include <utility>
+
 namespace mireltest {
 
 bool are_true_false(const std::vector<bank_choice>& choices) {
@@ -18,7 +20,7 @@ void bank_model::add_fault(source_place place, QString what) {
         faults_cut = true;
         return;
     }
-    faults.push_back({place, std::move(what)});
+    faults.push_back({std::move(place), std::move(what)});
 }
 
 bool bank_model::reading_done() {

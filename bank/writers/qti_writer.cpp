@@ -34,7 +34,7 @@ QString item_file(const bank_question& q) {
 }
 QString item_identifier(const bank_question& q) { return QStringLiteral("q%1").arg(q.slot, 3, 10, QLatin1Char('0')); }
 QString picture_file(const QString& name) { return QStringLiteral("pictures/") + name; }
-QString choice_identifier(std::size_t k) { return QString(QChar(static_cast<char16_t>(u'A' + k))); }
+QString choice_identifier(std::size_t k) { return {QChar(static_cast<char16_t>(u'A' + k))}; }
 
 class xml_file {
 public:
