@@ -65,6 +65,12 @@ clang_runtime() {
 missing() {
   local p
   for p in "$@"; do
+    # Node.js may come from another source, whose package holds npm as well
+    # and refuses Debian's: the commands are what the tests need.
+    case "$p" in
+      nodejs) command -v node >/dev/null 2>&1 && continue ;;
+      npm) command -v npm >/dev/null 2>&1 && continue ;;
+    esac
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
 }
