@@ -26,6 +26,21 @@ std::vector<imported_choice> true_false_choices() {
     return {{QStringLiteral("True"), false, {}}, {QStringLiteral("False"), false, {}}};
 }
 
+void as_true_false(imported_question& question) {
+    if (question.choices.size() != 2) return;
+    const auto said = [&](std::size_t k) { return question.choices[k].text.trimmed().toCaseFolded(); };
+    const bool true_first = said(0) == u"true" && said(1) == u"false";
+    if (!true_first && !(said(0) == u"false" && said(1) == u"true")) return;
+    std::vector<imported_choice> named = true_false_choices();
+    for (std::size_t k = 0; k < 2; ++k) {
+        imported_choice& into = named[(k == 0) == true_first ? 0 : 1];
+        into.correct = question.choices[k].correct;
+        into.feedback = question.choices[k].feedback;
+    }
+    question.choices = std::move(named);
+    question.kind = question_kind::true_false;
+}
+
 QStringList with_choose_count(QStringList lines, int correct) {
     static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six"};
     if (lines.isEmpty() || correct < 1 || correct > 6) return lines;

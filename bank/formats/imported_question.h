@@ -35,6 +35,12 @@ struct imported_question {
 // "True" and "False", neither right yet.
 std::vector<imported_choice> true_false_choices();
 
+// A question of the two choices True and False, in either order and any
+// case, as QTI exports write them: made a true/false question, its choices
+// "True" and "False" as every other format gives them. Any other question
+// is left as it is.
+void as_true_false(imported_question& question);
+
 // Adds the question to the bank in the next slot.
 void add_imported(bank_model& bank, const imported_question& question);
 

@@ -507,21 +507,7 @@ void qti1_reader::add(qti1_item& item, int faults_before) {
             question.choices.push_back(imported_choice{c.lines.join(u' '), right, feedback.join(u' ')});
         }
         question.kind = kind.kind == asked_kind::multi ? question_kind::multi_answer : question_kind::single_answer;
-        if (question.choices.size() == 2) {
-            const QString first = question.choices[0].text.trimmed().toCaseFolded();
-            const QString second = question.choices[1].text.trimmed().toCaseFolded();
-            if ((first == u"true" && second == u"false") || (first == u"false" && second == u"true")) {
-                // As the other formats say them, whatever the case the file writes.
-                std::vector<imported_choice> tf = true_false_choices();
-                for (const imported_choice& c : question.choices) {
-                    imported_choice& into = c.text.trimmed().toCaseFolded() == u"true" ? tf[0] : tf[1];
-                    into.correct = c.correct;
-                    into.feedback = c.feedback;
-                }
-                question.choices = std::move(tf);
-                question.kind = question_kind::true_false;
-            }
-        }
+        as_true_false(question);
     }
     for (const picture_reference& p : item.other_pictures)
         bank_.bank.notices.push_back({p.place, QStringLiteral("the picture %1 of a choice or feedback is left out; "

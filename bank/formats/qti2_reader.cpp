@@ -290,20 +290,7 @@ void qti2_reader::add(qti2_item& item, int faults_before) {
                 imported_choice{bank_.html_lines_of(xml_, c.place, c.html, &other_pictures).join(u' '),
                                 right.contains(c.identifier), feedback});
         }
-        if (question.kind == question_kind::single_answer && question.choices.size() == 2) {
-            const QString first = question.choices[0].text.trimmed().toCaseFolded();
-            const QString second = question.choices[1].text.trimmed().toCaseFolded();
-            if ((first == u"true" && second == u"false") || (first == u"false" && second == u"true")) {
-                std::vector<imported_choice> tf = true_false_choices();
-                for (const imported_choice& c : question.choices) {
-                    imported_choice& into = c.text.trimmed().toCaseFolded() == u"true" ? tf[0] : tf[1];
-                    into.correct = c.correct;
-                    into.feedback = c.feedback;
-                }
-                question.choices = std::move(tf);
-                question.kind = question_kind::true_false;
-            }
-        }
+        if (question.kind == question_kind::single_answer) as_true_false(question);
     }
     for (const picture_reference& p : other_pictures)
         bank_.bank.notices.push_back({p.place, QStringLiteral("the picture %1 of a choice or feedback is left out; "
