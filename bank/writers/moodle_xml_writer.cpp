@@ -1,6 +1,7 @@
 #include "bank/writers/moodle_xml_writer.h"
 
 #include "bank/model/text_rules.h"
+#include "bank/writers/kept_blanks.h"
 
 #include <QUrl>
 #include <QXmlStreamWriter>
@@ -9,25 +10,8 @@ namespace mireltest {
 
 namespace {
 
-// One line as HTML shows it: a blank at either end or after another would be
-// gathered up by the HTML reader, so those are no-break spaces.
-QString html_line(const QString& line) {
-    QString out;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == u' ' && (i == 0 || i + 1 == line.size() || line.at(i - 1) == u' '))
-            out += QStringLiteral("&#160;");
-        else if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
-    }
-    return out;
-}
+// One line as HTML: its markup characters escaped, its blanks kept.
+QString html_line(const QString& line) { return with_blanks_kept(line).toHtmlEscaped(); }
 
 QString html_paragraphs(const QStringList& lines) {
     QString out;

@@ -1,5 +1,7 @@
 #include "bank/writers/qti_writer.h"
 
+#include "bank/writers/kept_blanks.h"
+
 #include <QUrl>
 #include <QXmlStreamWriter>
 
@@ -17,17 +19,6 @@ const QString qti_namespace = QStringLiteral("http://www.imsglobal.org/xsd/imsqt
 const QString schema_instance = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 const QString qti_schema = QStringLiteral(
     "http://www.imsglobal.org/xsd/imsqti_v2p1 http://www.imsglobal.org/xsd/qti/qtiv2p1/imsqti_v2p1p2.xsd");
-
-// One line as HTML shows it: a blank at either end or after another would be
-// gathered up, so those are no-break spaces.
-QString shown_line(const QString& line) {
-    QString out = line;
-    for (qsizetype i = 0; i < out.size(); ++i)
-        if (out.at(i) == u' ' &&
-            (i == 0 || i + 1 == out.size() || out.at(i - 1) == u' ' || out.at(i - 1) == QChar::Nbsp))
-            out[i] = QChar(QChar::Nbsp);
-    return out;
-}
 
 QString item_file(const bank_question& q) {
     return QStringLiteral("items/q%1.xml").arg(q.slot, 3, 10, QLatin1Char('0'));
@@ -55,8 +46,16 @@ private:
     QXmlStreamWriter xml_;
 };
 
+// The root element of a QTI file, in QTI's namespace, naming its schema.
+void qti_root(QXmlStreamWriter& xml, const QString& element) {
+    xml.writeDefaultNamespace(qti_namespace);
+    xml.writeStartElement(qti_namespace, element);
+    xml.writeNamespace(schema_instance, QStringLiteral("xsi"));
+    xml.writeAttribute(schema_instance, QStringLiteral("schemaLocation"), qti_schema);
+}
+
 void paragraphs(QXmlStreamWriter& xml, const QStringList& lines) {
-    for (const QString& line : lines) xml.writeTextElement(QStringLiteral("p"), shown_line(line));
+    for (const QString& line : lines) xml.writeTextElement(QStringLiteral("p"), with_blanks_kept(line));
 }
 
 void response_declaration(QXmlStreamWriter& xml, const bank_question& q) {
@@ -99,10 +98,7 @@ void outcome(QXmlStreamWriter& xml, const QString& identifier, const QString& ba
 QByteArray item(const bank_question& q) {
     xml_file file;
     QXmlStreamWriter& xml = *file;
-    xml.writeDefaultNamespace(qti_namespace);
-    xml.writeStartElement(qti_namespace, QStringLiteral("assessmentItem"));
-    xml.writeNamespace(schema_instance, QStringLiteral("xsi"));
-    xml.writeAttribute(schema_instance, QStringLiteral("schemaLocation"), qti_schema);
+    qti_root(xml, QStringLiteral("assessmentItem"));
     xml.writeAttribute(QStringLiteral("identifier"), item_identifier(q));
     xml.writeAttribute(QStringLiteral("title"), QStringLiteral("Question %1").arg(q.slot));
     xml.writeAttribute(QStringLiteral("adaptive"), QStringLiteral("false"));
@@ -137,7 +133,7 @@ QByteArray item(const bank_question& q) {
         for (std::size_t k = 0; k < q.choices.size(); ++k) {
             xml.writeStartElement(QStringLiteral("simpleChoice"));
             xml.writeAttribute(QStringLiteral("identifier"), choice_identifier(k));
-            xml.writeCharacters(shown_line(q.choices[k].text));
+            xml.writeCharacters(with_blanks_kept(q.choices[k].text));
             xml.writeEndElement();
         }
         xml.writeEndElement();
@@ -165,10 +161,7 @@ QByteArray item(const bank_question& q) {
 QByteArray test(const bank_model& bank) {
     xml_file file;
     QXmlStreamWriter& xml = *file;
-    xml.writeDefaultNamespace(qti_namespace);
-    xml.writeStartElement(qti_namespace, QStringLiteral("assessmentTest"));
-    xml.writeNamespace(schema_instance, QStringLiteral("xsi"));
-    xml.writeAttribute(schema_instance, QStringLiteral("schemaLocation"), qti_schema);
+    qti_root(xml, QStringLiteral("assessmentTest"));
     xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("test"));
     xml.writeAttribute(QStringLiteral("title"), bank.test_name.value_or(QString()));
     xml.writeStartElement(QStringLiteral("testPart"));
