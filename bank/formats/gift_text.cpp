@@ -67,7 +67,7 @@ gift_text gift_chars(const std::vector<numbered_line>& lines) {
     return out;
 }
 
-void append_plain(gift_text& to, QStringView text, source_place place) {
+void append_plain(gift_text& to, QStringView text, const source_place& place) {
     for (QChar c : text) to.push_back({c, true, place});
 }
 

@@ -32,7 +32,7 @@ struct numbered_line {
 gift_text gift_chars(const std::vector<numbered_line>& lines);
 
 // Also appends `text` as characters that are no syntax, all at `place`.
-void append_plain(gift_text& to, QStringView text, source_place place);
+void append_plain(gift_text& to, QStringView text, const source_place& place);
 
 inline bool is_syntax(const gift_char& ch, char16_t c) { return !ch.escaped && ch.c == QChar(c); }
 gift_span trimmed(gift_span text);

@@ -111,14 +111,14 @@ private:
     void file(imported_question& question);
     void question();
     void category();
-    void asked_question(const QString& type, source_place place);
+    void asked_question(const QString& type, const source_place& place);
     void xml_fault();
-    void fault(source_place place, QString what) {
+    void fault(const source_place& place, QString what) {
         ++faults_found_;
         bank_.add_fault(place, std::move(what));
     }
-    void refuse(source_place place, const QString& what);
-    void budget_html(source_place place, moodle_text& text);
+    void refuse(const source_place& place, const QString& what);
+    void budget_html(const source_place& place, moodle_text& text);
     bank_model take();
 
     QByteArrayView bytes_;
@@ -384,7 +384,7 @@ void moodle_reader::category() {
     if (const QString name = category_name(path); !name.isEmpty()) bank_.test_name = name;
 }
 
-void moodle_reader::asked_question(const QString& type, source_place place) {
+void moodle_reader::asked_question(const QString& type, const source_place& place) {
     const int faults_before = faults_found_;
     imported_question question;
     question.place = place;
@@ -465,7 +465,7 @@ void moodle_reader::asked_question(const QString& type, source_place place) {
 }
 
 // HTML past its limits is not read; past the file's, nor is the rest of the file.
-void moodle_reader::budget_html(source_place place, moodle_text& text) {
+void moodle_reader::budget_html(const source_place& place, moodle_text& text) {
     const std::optional<QString> refused = html_budget_.take(html_of(text));
     if (!refused) return;
     text.value.clear();
@@ -476,7 +476,7 @@ void moodle_reader::budget_html(source_place place, moodle_text& text) {
 }
 
 // A fault that ends the reading: the XML reader is stopped where it stands.
-void moodle_reader::refuse(source_place place, const QString& what) {
+void moodle_reader::refuse(const source_place& place, const QString& what) {
     fault(place, what);
     bank_.unreadable = true;
     refused_ = true;

@@ -80,7 +80,8 @@ QString quoted(const char* key) { return u'"' + QLatin1String(key) + u'"'; }
 // wrong type is a fault of the question's form.
 class question_reader {
 public:
-    question_reader(const QJsonObject& o, source_place place, bank_model& bank) : o_(o), place_(place), bank_(bank) {}
+    question_reader(const QJsonObject& o, const source_place& place, bank_model& bank)
+        : o_(o), place_(place), bank_(bank) {}
 
     void fault(const QString& what) {
         bank_.add_fault({place_.line, 0}, prefix_ + what);  // a question is named by its line
@@ -161,7 +162,7 @@ private:
     bool faulty_ = false;
 };
 
-void read_question(const QJsonValue& entry, int place_in_list, source_place place, bank_model& bank) {
+void read_question(const QJsonValue& entry, int place_in_list, const source_place& place, bank_model& bank) {
     bank_question q;
     q.place = place;
     if (!entry.isObject()) {
