@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <utility>
+
 namespace mireltest {
 
 namespace {
@@ -80,8 +82,8 @@ QString quoted(const char* key) { return u'"' + QLatin1String(key) + u'"'; }
 // wrong type is a fault of the question's form.
 class question_reader {
 public:
-    question_reader(const QJsonObject& o, const source_place& place, bank_model& bank)
-        : o_(o), place_(place), bank_(bank) {}
+    question_reader(const QJsonObject& o, source_place place, bank_model& bank)
+        : o_(o), place_(std::move(place)), bank_(bank) {}
 
     void fault(const QString& what) {
         bank_.add_fault({place_.line, 0}, prefix_ + what);  // a question is named by its line
