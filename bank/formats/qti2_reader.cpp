@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -72,9 +73,9 @@ public:
 
 private:
     void declaration(qti2_item& item);
-    void body(qti2_item& item, QString& html, int level);
+    void markup(QString& html, const std::function<bool()>& taken);
+    void body(qti2_item& item);
     void choices(qti2_interaction& interaction, QString& html);
-    void choice_html(qti2_choice& choice, QString& html, int level);
     void add(qti2_item& item, int faults_before);
     void add_tag(QString& html);
 
@@ -103,7 +104,7 @@ void qti2_reader::item() {
             declaration(item);
         } else if (name == u"itemBody") {
             item.body_place = xml_.place();
-            body(item, item.body_html, 0);
+            body(item);
         } else if (name == u"modalFeedback") {
             if (item.modal_feedback.empty()) item.feedback_place = xml_.place();
             const QString identifier = xml_.attribute(QLatin1StringView("identifier"));
@@ -150,40 +151,26 @@ void qti2_reader::declaration(qti2_item& item) {
     if (!item.declarations.contains(identifier)) item.declarations.insert(identifier, declared);
 }
 
-// The item's body as HTML, its interactions taken apart: a choice
-// interaction's prompt stays in the text and its choices become the
-// question's; a blank to type in shows as a line.
-void qti2_reader::body(qti2_item& item, QString& html, int level) {
+// An element's content as HTML: its text escaped, its elements kept with
+// only the attributes a picture needs, those that hold no text to show left
+// out. `taken` may claim a start element (an interaction, a choice's own
+// feedback) and read it itself.
+void qti2_reader::markup(QString& html, const std::function<bool()>& taken) {
     while (!xml_.failed()) {
         switch (xml_.next()) {
             case QXmlStreamReader::Characters:
                 html += xml_.text_of_token().toString().toHtmlEscaped();
                 break;
-            case QXmlStreamReader::StartElement: {
-                const QStringView name = xml_.name();
-                if (name.endsWith(u"Interaction")) {
-                    qti2_interaction interaction;
-                    interaction.element = name.toString();
-                    interaction.place = xml_.place();
-                    interaction.response = xml_.attribute(QLatin1StringView("responseIdentifier"));
-                    const QString max = xml_.attribute(QLatin1StringView("maxChoices"));
-                    interaction.max_choices = max.isEmpty() ? 1 : max.toInt();
-                    if (interaction.element == u"choiceInteraction") {
-                        choices(interaction, html);
-                    } else {
-                        if (interaction.element == u"textEntryInteraction") html += u' ' + blank_shown + u' ';
-                        xml_.skip();
-                    }
-                    if (item.interactions.size() < 100) item.interactions.push_back(std::move(interaction));
-                } else if (holds_text_only(name)) {
+            case QXmlStreamReader::StartElement:
+                if (taken()) break;
+                if (holds_text_only(xml_.name())) {
                     xml_.skip();
                 } else {
                     add_tag(html);
-                    body(item, html, level + 1);
+                    markup(html, taken);
                     html += QStringLiteral("</") + xml_.name().toString() + u'>';
                 }
                 break;
-            }
             case QXmlStreamReader::EndElement:
             case QXmlStreamReader::EndDocument:
             case QXmlStreamReader::Invalid:
@@ -192,6 +179,30 @@ void qti2_reader::body(qti2_item& item, QString& html, int level) {
                 break;
         }
     }
+}
+
+// The item's body as HTML, its interactions taken apart: a choice
+// interaction's prompt stays in the text and its choices become the
+// question's; a blank to type in shows as a line.
+void qti2_reader::body(qti2_item& item) {
+    markup(item.body_html, [&] {
+        const QStringView name = xml_.name();
+        if (!name.endsWith(u"Interaction")) return false;
+        qti2_interaction interaction;
+        interaction.element = name.toString();
+        interaction.place = xml_.place();
+        interaction.response = xml_.attribute(QLatin1StringView("responseIdentifier"));
+        const QString max = xml_.attribute(QLatin1StringView("maxChoices"));
+        interaction.max_choices = max.isEmpty() ? 1 : max.toInt();
+        if (interaction.element == u"choiceInteraction") {
+            choices(interaction, item.body_html);
+        } else {
+            if (interaction.element == u"textEntryInteraction") item.body_html += u' ' + blank_shown + u' ';
+            xml_.skip();
+        }
+        if (item.interactions.size() < 100) item.interactions.push_back(std::move(interaction));
+        return true;
+    });
 }
 
 void qti2_reader::choices(qti2_interaction& interaction, QString& html) {
@@ -203,37 +214,14 @@ void qti2_reader::choices(qti2_interaction& interaction, QString& html) {
             qti2_choice choice;
             choice.identifier = xml_.attribute(QLatin1StringView("identifier")).trimmed();
             choice.place = xml_.place();
-            choice_html(choice, choice.html, 0);
+            markup(choice.html, [&] {
+                if (xml_.name() != u"feedbackInline") return false;
+                choice.feedback_html += xml_.markup_value();
+                return true;
+            });
             if (interaction.choices.size() < 100) interaction.choices.push_back(std::move(choice));
         } else {
             xml_.skip();
-        }
-    }
-}
-
-void qti2_reader::choice_html(qti2_choice& choice, QString& html, int level) {
-    while (!xml_.failed()) {
-        switch (xml_.next()) {
-            case QXmlStreamReader::Characters:
-                html += xml_.text_of_token().toString().toHtmlEscaped();
-                break;
-            case QXmlStreamReader::StartElement:
-                if (xml_.name() == u"feedbackInline") {
-                    choice.feedback_html += xml_.markup_value();
-                } else if (holds_text_only(xml_.name())) {
-                    xml_.skip();
-                } else {
-                    add_tag(html);
-                    choice_html(choice, html, level + 1);
-                    html += QStringLiteral("</") + xml_.name().toString() + u'>';
-                }
-                break;
-            case QXmlStreamReader::EndElement:
-            case QXmlStreamReader::EndDocument:
-            case QXmlStreamReader::Invalid:
-                return;
-            default:
-                break;
         }
     }
 }
