@@ -6,30 +6,16 @@
 // holding a line break, every picture a question shows held under a plain
 // name no other picture has, and every fault placed on a line.
 #include "bank/formats/moodle_xml_reader.h"
+#include "read_bank_checks.h"
 
-#include <QGuiApplication>
 #include <QSet>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-bool plain_line(const QString& line) {
-    return !line.trimmed().isEmpty() && !line.contains(u'\n') && !line.contains(u'\r');
-}
-
-bool plain_name(const QString& name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int arguments = *argc;
-    static QGuiApplication application(arguments, *argv);
+    mireltest::fuzzing::start_offscreen_application(argc, argv);
     return 0;
 }
 
@@ -37,16 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const mireltest::bank_model bank = mireltest::read_moodle_xml(bytes);
     if (bank.questions_read() > mireltest::largest_own_bank + 1) std::abort();
-    QSet<QString> held;
-    for (const mireltest::held_picture& p : bank.pictures) {
-        if (!plain_name(p.name)) std::abort();
-        if (held.contains(p.name.toCaseFolded())) std::abort();
-        held.insert(p.name.toCaseFolded());
-    }
+    const QSet<QString> held = mireltest::fuzzing::checked_pictures(bank);
     for (const mireltest::bank_question& q : bank.questions) {
         if (q.place.line < 1 || q.place.column < 1) std::abort();
         for (const QString& line : q.question + q.explanation)
-            if (!plain_line(line)) std::abort();
+            if (!mireltest::fuzzing::plain_line(line)) std::abort();
         for (const mireltest::bank_choice& c : q.choices)
             if (c.text.contains(u'\n')) std::abort();
         for (const QString& name : q.diagram_files)

@@ -8,26 +8,16 @@
 // Longer by hand: build/test/tests/fuzz_qti_package -max_len=16384
 //   -dict=tests/fuzz/qti.dict tests/fuzz/qti_package_seeds
 #include "bank/formats/qti_reader.h"
+#include "read_bank_checks.h"
 
-#include <QGuiApplication>
 #include <QSet>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-bool plain_name(const QString& name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int arguments = *argc;
-    static QGuiApplication application(arguments, *argv);
+    mireltest::fuzzing::start_offscreen_application(argc, argv);
     return 0;
 }
 
@@ -36,12 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mireltest::qti_reading reading = mireltest::read_qti_package(bytes);
     const mireltest::bank_model& bank = reading.bank;
     if (bank.questions_read() > mireltest::largest_own_bank + 1) std::abort();
-    QSet<QString> held;
-    for (const mireltest::held_picture& p : bank.pictures) {
-        if (!plain_name(p.name)) std::abort();
-        if (held.contains(p.name.toCaseFolded())) std::abort();
-        held.insert(p.name.toCaseFolded());
-    }
+    const QSet<QString> held = mireltest::fuzzing::checked_pictures(bank);
     for (const mireltest::bank_question& q : bank.questions) {
         if (q.place.file.isEmpty()) std::abort();  // every question is named by its file in the package
         if (q.diagram_files.size() > mireltest::pictures_shown) std::abort();

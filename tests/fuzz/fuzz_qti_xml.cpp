@@ -8,25 +8,14 @@
 // Longer by hand: build/test/tests/fuzz_qti_xml -max_len=8192
 //   -dict=tests/fuzz/qti.dict tests/bank/fixtures/qti tests/bank/fixtures/qti/v2
 #include "bank/formats/qti_reader.h"
-
-#include <QGuiApplication>
+#include "read_bank_checks.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-bool plain_line(const QString& line) {
-    return !line.trimmed().isEmpty() && !line.contains(u'\n') && !line.contains(u'\r');
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int arguments = *argc;
-    static QGuiApplication application(arguments, *argv);
+    mireltest::fuzzing::start_offscreen_application(argc, argv);
     return 0;
 }
 
@@ -40,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const mireltest::bank_question& q : bank.questions) {
         if (q.place.line < 1 || !q.place.file.isEmpty()) std::abort();
         for (const QString& line : q.question + q.explanation)
-            if (!plain_line(line)) std::abort();
+            if (!mireltest::fuzzing::plain_line(line)) std::abort();
         for (const mireltest::bank_choice& c : q.choices)
             if (c.text.contains(u'\n')) std::abort();
         if (!q.diagram_files.isEmpty()) std::abort();
