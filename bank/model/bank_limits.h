@@ -96,6 +96,12 @@ inline constexpr int pictures_shown = 3;
 // A picture a bank file holds in itself.
 inline constexpr qint64 largest_held_picture_bytes = qint64{4} * 1024 * 1024;
 
+// The files a bank written in another format carries with it (its pictures,
+// embedded once for every question that shows them, or the JSON form's files
+// beside it) come to at most this: past it they are left out, said in a
+// notice, so a conversion's memory stays bounded whatever the bank names.
+inline constexpr qint64 most_carried_file_bytes = qint64{64} * 1024 * 1024;
+
 // Faults listed for one file: enough for every slot of the compiled bank to
 // be missing, and a bound on what a file that is wrong throughout can make
 // a reader keep.

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
 
 namespace mireltest {
 
@@ -102,6 +103,38 @@ std::optional<QString> not_in_aiken(const bank_question& q) {
     return std::nullopt;
 }
 
+// The files a bank names, each read once, carried within most_carried_file_bytes.
+class carried_files {
+public:
+    explicit carried_files(const named_file_reader& read) : read_(read) {}
+
+    // The file's bytes, counted once more against the budget; nothing when it
+    // cannot be read or would pass the budget.
+    const QByteArray* carry(const QString& name) {
+        auto found = read_once_.find(name);
+        if (found == read_once_.end()) found = read_once_.emplace(name, read_(name)).first;
+        if (!found->second) return nullptr;
+        if (carried_ + found->second->size() > most_carried_file_bytes) {
+            spent_ = true;
+            return nullptr;
+        }
+        carried_ += found->second->size();
+        return &*found->second;
+    }
+    bool spent() const { return spent_; }
+
+private:
+    const named_file_reader& read_;
+    std::map<QString, std::optional<QByteArray>> read_once_;
+    qint64 carried_ = 0;
+    bool spent_ = false;
+};
+
+QString budget_notice() {
+    return QStringLiteral("the files the bank carries would pass %1; those past it are not written")
+        .arg(size_text(most_carried_file_bytes));
+}
+
 held_bank hold_as_is(const bank_model& bank, const named_file_reader& read_file) {
     held_bank held;
     held.bank = bank;
@@ -109,17 +142,19 @@ held_bank hold_as_is(const bank_model& bank, const named_file_reader& read_file)
     for (const bank_question* q : in_slot_order(bank)) ordered.push_back(*q);
     held.bank.questions = std::move(ordered);
     QList<int> missing;
+    carried_files files(read_file);
     for (const bank_question& q : held.bank.questions) {
         bool found_all = true;
         for (const QString& name : q.diagram_files + q.exhibit_files) {
             if (name.isEmpty() || held.files.count(name)) continue;
-            if (std::optional<QByteArray> bytes = read_file(name))
-                held.files[name] = std::move(*bytes);
+            if (const QByteArray* bytes = files.carry(name))
+                held.files[name] = *bytes;
             else
                 found_all = false;
         }
         if (!found_all) missing << q.slot;
     }
+    if (files.spent()) held.notices << budget_notice();
     if (!missing.isEmpty())
         held.notices << QStringLiteral("the files %1 named are not beside the bank and are not written")
                             .arg(slots_named(missing));
@@ -147,6 +182,7 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
     held.bank.author_name = QString();
 
     picture_shelf shelf;  // the names a reader of the written file gives its pictures
+    carried_files files(read_file);
     QList<int> pictures_left, exhibits_left, clues_left, explanations_left, lines_joined, pictures_missing,
         characters_left;
     for (const bank_question* q : in_slot_order(bank)) {
@@ -201,14 +237,14 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
                 picture_left = true;
                 continue;
             }
-            std::optional<QByteArray> bytes = read_file(name);
+            const QByteArray* bytes = files.carry(name);
             if (!bytes || !is_picture(*bytes, name)) {
                 pictures_missing << q->slot;
                 continue;
             }
             const QString held_name = shelf.put(name, *bytes);
             shape.pictures << held_name;
-            held.files[held_name] = std::move(*bytes);
+            held.files[held_name] = *bytes;
         }
         if (picture_left) pictures_left << q->slot;
         if (std::any_of(q->exhibit_files.begin(), q->exhibit_files.end(),
@@ -228,6 +264,7 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
     if (!pictures_left.isEmpty())
         held.notices << QStringLiteral("%1 holds no pictures: the diagrams of %2 are not written")
                             .arg(title, slots_named(pictures_left));
+    if (files.spent()) held.notices << budget_notice();
     if (!pictures_missing.isEmpty())
         held.notices << QStringLiteral("the diagrams of %1 are not pictures beside the bank and are not written")
                             .arg(slots_named(pictures_missing));

@@ -122,6 +122,7 @@ private slots:
     void a_written_bank_reads_back_as_the_format_holds_it();
     void what_a_format_cannot_hold_is_refused_or_left_out();
     void what_a_format_leaves_behind_is_said_once();
+    void the_files_a_bank_carries_stay_within_their_budget();
 };
 
 void tst_bank_writers::a_written_bank_reads_back_as_the_format_holds_it_data() {
@@ -218,6 +219,37 @@ void tst_bank_writers::what_a_format_leaves_behind_is_said_once() {
     QCOMPARE(json.notices, QStringList());
     QCOMPARE(json.beside.size(), std::size_t{1});
     QVERIFY(json.beside.count(QStringLiteral("routing-table.txt")));
+}
+
+// Thirty pictures of 4 MiB named by ten questions: a Moodle XML file
+// carries 64 MiB of them at most, the rest left out and said so.
+void tst_bank_writers::the_files_a_bank_carries_stay_within_their_budget() {
+    const bank_file_reading read = read_bank_file(awkward);
+    QVERIFY2(read.bank, qPrintable(read.faults.join(u'\n')));
+    bank_model bank = read.bank->content;
+    for (int slot = 7; slot <= 10; ++slot) {
+        bank.questions.push_back(bank.questions.front());
+        bank.questions.back().slot = slot;
+    }
+    const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(largest_held_picture_bytes - 8, 'x');
+    int named = 0;
+    for (bank_question& q : bank.questions) {
+        q.diagram_files.clear();
+        for (int k = 0; k < pictures_shown; ++k) q.diagram_files << QStringLiteral("p%1.png").arg(++named);
+    }
+    int reads = 0;
+    const named_file_reader files = [&](const QString&) -> std::optional<QByteArray> {
+        ++reads;
+        return picture;
+    };
+    const held_bank held = hold_in(written_format::moodle_xml, bank, files, true);
+    qint64 carried = 0;
+    for (const bank_question& q : held.bank.questions) carried += q.diagram_files.size() * picture.size();
+    QVERIFY(carried <= most_carried_file_bytes);
+    QVERIFY(carried > most_carried_file_bytes - picture.size());
+    QVERIFY(held.notices.contains(
+        QStringLiteral("the files the bank carries would pass 64 MiB; those past it are not written")));
+    QVERIFY(reads <= named);  // each file read once at most
 }
 
 QTEST_GUILESS_MAIN(tst_bank_writers)
