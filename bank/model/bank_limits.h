@@ -100,7 +100,7 @@ inline constexpr qint64 largest_held_picture_bytes = qint64{4} * 1024 * 1024;
 // embedded once for every question that shows them, or the JSON form's files
 // beside it) come to at most this: past it they are left out, said in a
 // notice, so a conversion's memory stays bounded whatever the bank names.
-inline constexpr qint64 most_carried_file_bytes = qint64{64} * 1024 * 1024;
+inline constexpr qint64 most_carried_file_bytes = qint64{16} * 1024 * 1024;
 
 // Faults listed for one file: enough for every slot of the compiled bank to
 // be missing, and a bound on what a file that is wrong throughout can make

@@ -112,10 +112,14 @@ public:
     // cannot be read or would pass the budget.
     const QByteArray* carry(const QString& name) {
         auto found = read_once_.find(name);
-        if (found == read_once_.end()) found = read_once_.emplace(name, read_(name)).first;
+        if (found == read_once_.end()) {
+            if (spent_) return nullptr;  // nothing more is read once the budget is spent
+            found = read_once_.emplace(name, read_(name)).first;
+        }
         if (!found->second) return nullptr;
         if (carried_ + found->second->size() > most_carried_file_bytes) {
             spent_ = true;
+            found->second.reset();  // not kept: it is carried nowhere
             return nullptr;
         }
         carried_ += found->second->size();

@@ -222,7 +222,7 @@ void tst_bank_writers::what_a_format_leaves_behind_is_said_once() {
 }
 
 // Thirty pictures of 4 MiB named by ten questions: a Moodle XML file
-// carries 64 MiB of them at most, the rest left out and said so.
+// carries 16 MiB of them at most, the rest left out and said so.
 void tst_bank_writers::the_files_a_bank_carries_stay_within_their_budget() {
     const bank_file_reading read = read_bank_file(awkward);
     QVERIFY2(read.bank, qPrintable(read.faults.join(u'\n')));
@@ -248,7 +248,7 @@ void tst_bank_writers::the_files_a_bank_carries_stay_within_their_budget() {
     QVERIFY(carried <= most_carried_file_bytes);
     QVERIFY(carried > most_carried_file_bytes - picture.size());
     QVERIFY(held.notices.contains(
-        QStringLiteral("the files the bank carries would pass 64 MiB; those past it are not written")));
+        QStringLiteral("the files the bank carries would pass 16 MiB; those past it are not written")));
     QVERIFY(reads <= named);  // each file read once at most
 }
 
