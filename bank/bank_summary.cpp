@@ -1,6 +1,6 @@
 #include "bank/bank_summary.h"
 
-#include "bank/question_record.h"
+#include "bank/model/text_rules.h"
 
 #include <QStringList>
 

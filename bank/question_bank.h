@@ -1,66 +1,65 @@
 #pragma once
-// The table of all questions, slots 0 to 1000, with the test-level values and
-// the operations that move the run state. The four quizzes are interleaved:
-// question n of quiz q lives in slot (n - 1) * 4 + q.
+// The bank a quiz is asked from: the compiled bank or a bank file, read once
+// at start-up and never written after. The screens share it as
+// std::shared_ptr<const question_bank>; a run keeps its own state apart.
+//
+// The four quizzes are interleaved: question n of quiz q is the question of
+// slot (n - 1) * 4 + q.
 
-#include "bank/question_record.h"
+#include "bank/bank_file.h"
+#include "bank/model/bank_model.h"
 
-#include <QByteArray>
 #include <QString>
 
-#include <array>
-#include <cstdint>
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace mireltest {
 
 class question_bank {
 public:
-    static constexpr int first_slot = 0;
-    static constexpr int last_slot = 1000;
     static constexpr int quizzes = 4;
 
-    question_bank();
+    // The bank compiled into the program.
+    static std::shared_ptr<const question_bank> compiled();
+    // A bank file as read and checked at start-up.
+    static std::shared_ptr<const question_bank> of(const bank_file& file);
+    // Any sound model of slots 1 to N (tests make their own).
+    question_bank(QString test_name, QString author_name, std::vector<bank_question> questions,
+                  QString content_folder = {}, std::shared_ptr<const held_pictures> pictures = nullptr);
 
-    // Checked access: a slot outside 0..1000 is a fault of the program
-    // (cannot_happen). A slot never written reads as an empty record.
-    question_record& slot(int number);
-    const question_record& slot(int number) const;
+    const QString& test_name() const { return test_name_; }
+    const QString& author_name() const { return author_name_; }
+    int total_questions() const { return static_cast<int>(questions_.size()); }
+    // A quiz's share: the whole part of total_questions / 4.
+    int questions_per_quiz() const { return total_questions() / quizzes; }
+    // The question of a slot, 1 to total_questions; any other is a fault of
+    // the program (cannot_happen).
+    const bank_question& question_in_slot(int slot) const;
+    // Question n (1 to questions_per_quiz) of quiz q (1 to 4).
+    const bank_question& question(int quiz, int n) const;
+    const std::vector<bank_question>& questions() const { return questions_; }
 
-    QString test_name;
-    QString author_name;
-    std::int16_t total_questions = 0;
-    std::int16_t questions_per_quiz = 0;
-    // The folder a bank file was read from, set by each fill; empty for the
-    // compiled bank, whose file names are read from the working directory.
-    QString content_folder;
+    // The folder a bank file was read from; empty for the compiled bank,
+    // whose file names are read from the working directory.
+    const QString& content_folder() const { return content_folder_; }
     // Pictures a bank file holds in itself, by the names its questions give
     // them as diagrams; shared with what was read, never copied. None for
     // the compiled bank.
-    std::shared_ptr<const std::map<QString, QByteArray>> held_pictures;
-
-    // Gives slots 1 to 300 their own number as question_id (the loop runs past
-    // the filled slots; 301 to 1000 keep 0).
-    void assign_identifiers();
-    // Clears the run state of slots 1 to 400 (done by "I Agree").
-    void reset_run_state();
-    // Marks slots 1 to 4 * questions_per_quiz as in the run (all four quizzes).
-    void enter_run();
-    // questions_per_quiz = whole part of total_questions / 4.
-    void compute_questions_per_quiz();
+    const held_pictures* pictures() const { return pictures_.get(); }
 
 private:
-    // The slots are kept in blocks made on first use. A start fills and
-    // numbers slots 1 to 300 and a run touches at most 400, so most of the
-    // 1001 are never made: made all at once they were half a megabyte, a
-    // tenth more memory at every start than a bare window takes.
-    static constexpr int block_size = 32;
-    using block = std::array<question_record, block_size>;
-    std::array<std::unique_ptr<block>, (last_slot - first_slot) / block_size + 1> blocks_;
+    QString test_name_;
+    QString author_name_;
+    std::vector<bank_question> questions_;  // questions_[s - 1] is slot s
+    QString content_folder_;
+    std::shared_ptr<const held_pictures> pictures_;
 };
 
 // Slot of the n-th question of quiz q: (n - 1) * 4 + q.
 constexpr int slot_of_question(int quiz, int n) { return (n - 1) * question_bank::quizzes + quiz; }
+
+// A text of lines as a text box shows it: the lines joined by CR LF.
+QString joined_lines(const QStringList& lines);
 
 }  // namespace mireltest

@@ -1,18 +1,17 @@
 #pragma once
-// What a screen may ask of the program: the data every screen shares (the
-// question bank and the quiz state), the platform services, the other
-// screens as the screen model knows them (load, unload, show, hide), and
-// the few routines one screen runs on another. The screens know each other
-// only through this; the program itself, one layer up, builds them all and
-// answers for them.
+// What a screen may ask of the program: the bank and the quiz run every
+// screen shares, the platform services, and the program's answers to what a
+// screen reports. A screen says what happened on it ("I Agree", a quiz
+// asked for, a run ended, back to the menu, its own unload); the program,
+// one layer up, decides which screens load, show, hide and unload. The
+// screens know each other only through this.
 
 #include "bank/question_bank.h"
-#include "context/quiz_state.h"
-#include "context/verdict.h"
+#include "context/quiz_run.h"
 
 #include <QString>
 
-#include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -23,46 +22,60 @@ class random_source;
 class settings_store;
 class screen;
 
+// How a run ended.
+enum class run_end : std::uint8_t {
+    passed_last,  // NEXT on the last position, or "Quit Test"
+    time_expired,
+};
+
+// The screens, as a screen names the one it reports on.
+enum class screen_id : std::uint8_t { welcome, pick_a_quiz, quest, finalscore, theanswer, exhibit, diagram };
+
 class program_context {
 public:
     program_context(const program_context&) = delete;
     program_context& operator=(const program_context&) = delete;
 
-    question_bank bank;
-    quiz_state quiz;
+    // The bank every run asks from; read once at start-up.
+    virtual const question_bank& bank() const = 0;
+    virtual std::shared_ptr<const question_bank> shared_bank() const = 0;
+    // The run in progress, or the last one (its review); none before the
+    // first "Start the Quiz".
+    virtual quiz_run* run() = 0;
 
     virtual clock_source& clock() = 0;
     virtual random_source& random() = 0;
     virtual settings_store& settings() = 0;
 
-    virtual screen& welcome() = 0;
-    virtual screen& pick_a_quiz() = 0;
-    virtual screen& quest() = 0;
-    virtual screen& finalscore() = 0;
-    virtual screen& theanswer() = 0;
-    virtual screen& exhibit() = 0;
-    virtual screen& diagram() = 0;
+    // What the start-up screen reports: its own load, then the user's answer.
+    virtual void agreed() = 0;      // "I Agree"
+    virtual void exit_asked() = 0;  // "Exit"
+    // "Start the Quiz": the run the options screen made is the program's from now on.
+    virtual void start_asked(quiz_run run) = 0;
+    // The question screen: the run is over.
+    virtual void run_ended(run_end how) = 0;
+    // The results screen: "Quit to MENU".
+    virtual void menu_asked() = 0;
+    // A screen's load or unload handler runs: the program unloads what goes
+    // with it (the chain that ties the main screens together).
+    virtual void loading(screen_id which) = 0;
+    virtual void unloading(screen_id which) = 0;
+    // The screen object itself goes away with the program.
+    virtual void terminating() = 0;
 
-    // The question screen's show_quest: the next position of the run.
-    virtual void show_quest() = 0;
-    // The answer window for current_question, with the lines of `outcome`;
-    // returns once the user has closed it.
-    virtual void show_answer(verdict outcome) = 0;
-    // The options screen's "Start the Quiz" takes the focus.
-    virtual void focus_quiz_start() = 0;
+    // The answer window for a position of the run, with the lines of
+    // `verdict`; returns once the user has closed it.
+    virtual void show_answer(const run_position& position, outcome verdict) = 0;
+    // Whether the answer window is open, and closing it from under its own loop.
+    virtual bool answer_is_open() = 0;
+    virtual void close_answer() = 0;
     // The viewers, for a file a question names; faults are reported over
-    // `asking`.
+    // `asking`. Closing them: on every move of the run.
     virtual void open_exhibit(const QString& name, QWidget* asking) = 0;
     virtual void open_diagram(const QString& name, QWidget* asking) = 0;
-
-    // Fills the bank from its content: the compiled bank or a bank file.
-    virtual void fill_bank() = 0;
-    // Unloads every screen, ignoring what each unload meets.
-    virtual void close_all_screens() = 0;
-    // "Exit": every screen unloaded, then the program ends at once.
-    virtual void exit_now() = 0;
-    // Centres a screen's window on the display, less the offsets (twips).
-    virtual void centre_form(screen& target, float x_offset = 0, float y_offset = 0) = 0;
+    virtual void close_viewers() = 0;
+    // Centres a screen's window on the display.
+    virtual void centre_form(screen& target) = 0;
 
 protected:
     program_context() = default;

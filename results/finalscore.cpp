@@ -11,6 +11,7 @@
 #include "kit/window_style.h"
 #include "results/review_list.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,7 +90,6 @@ const control_entry results_controls[] = {
 };
 // clang-format on
 
-void append_item(QListWidget& list, const QString& text) { new QListWidgetItem(text, &list); }
 
 }  // namespace
 
@@ -108,14 +108,19 @@ std::unique_ptr<QWidget> finalscore_screen::create_window() {
     ui_.right_figure = control<QLabel>(w, QStringLiteral("rig"));
     ui_.questions_figure = control<QLabel>(w, QStringLiteral("tot"));
     ui_.percent_figure = control<QLabel>(w, QStringLiteral("per"));
-    for (int k = 0; k <= 2; ++k) {
-        ui_.review_filters[k] = control<QRadioButton>(w, QStringLiteral("whichq(%1)").arg(k));
-        // On the button that turns on, however it was turned on: a click, the
-        // keyboard, or a screen reader's toggle action, which clicks nothing.
-        QObject::connect(ui_.review_filters[k], &QRadioButton::toggled, &w, [this](bool on) {
-            if (on) on_review_filter();
-        });
+    // One group of the three filters, each known by its place in the
+    // control array. A filter acts on the button that turns on, however it
+    // was turned on: a click, the keyboard, or a screen reader's toggle
+    // action, which clicks nothing.
+    ui_.review_filters = new QButtonGroup(&w);
+    for (const review_button filter :
+         {review_button::wrong_questions, review_button::all_questions, review_button::right_questions}) {
+        const int id = static_cast<int>(filter);
+        ui_.review_filters->addButton(control<QRadioButton>(w, QStringLiteral("whichq(%1)").arg(id)), id);
     }
+    QObject::connect(ui_.review_filters, &QButtonGroup::idToggled, &w, [this](int, bool on) {
+        if (on) on_review_filter();
+    });
     ui_.review_list = control<QListWidget>(w, QStringLiteral("List1"));
     ui_.show_question_button = control<QPushButton>(w, QStringLiteral("cmdviewquest"));
     ui_.quit_to_menu_button = control<QPushButton>(w, QStringLiteral("Command1"));
@@ -129,9 +134,10 @@ std::unique_ptr<QWidget> finalscore_screen::create_window() {
 }
 
 void finalscore_screen::on_load() {
-    const int right = program_.quiz.right_answers;
-    const int questions = program_.bank.questions_per_quiz;
-    program_.quest().unload();
+    program_.loading(screen_id::finalscore);
+    const quiz_run* run = program_.run();
+    const int right = run ? run->right_answers : 0;
+    const int questions = program_.bank().questions_per_quiz();
     program_.centre_form(*this);
     // Each figure is heard with its caption, as it is seen beside it.
     show_figure(*ui_.right_figure, QStringLiteral("Total Right:"), number_to_text(right));
@@ -146,13 +152,15 @@ void finalscore_screen::on_load() {
 }
 
 void finalscore_screen::calc_list() {
-    review_button selected = review_button::all_questions;
-    if (ui_.review_filters[0]->isChecked()) selected = review_button::wrong_questions;
-    if (ui_.review_filters[2]->isChecked()) selected = review_button::right_questions;
-    if (ui_.review_filters[1]->isChecked()) selected = review_button::all_questions;
+    const int checked = ui_.review_filters->checkedId();
+    const review_button selected = checked < 0 ? review_button::all_questions : static_cast<review_button>(checked);
     ui_.review_list->clear();
-    for (const QString& item : review_items(program_.bank, program_.quiz, review_filter(selected)))
-        append_item(*ui_.review_list, item);
+    const quiz_run* run = program_.run();
+    if (!run) return;
+    for (const review_item& item : review_items(*run, review_filter(selected))) {
+        auto* row = new QListWidgetItem(item.text, ui_.review_list);
+        row->setData(Qt::UserRole, item.position);
+    }
 }
 
 void finalscore_screen::on_review_filter() { calc_list(); }
@@ -163,22 +171,16 @@ void finalscore_screen::on_show_question() {
         show_message(&window(), QStringLiteral("You must select a question"));
         return;
     }
-    quiz_state& quiz = program_.quiz;
-    const int position = position_of_item(selected.first()->text());
-    quiz.current_index = static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[position]));
-    quiz.current_question = program_.bank.slot(quiz.current_index);
-    // The verdict lines follow the reopened question's own state, not the
+    const run_position& position = program_.run()->at(selected.first()->data(Qt::UserRole).toInt());
+    // The verdict lines follow the reopened question's own outcome, not the
     // last answer judged in the run.
-    program_.show_answer(quiz.current_question.answer_status == answer_state::right ? verdict::right : verdict::wrong);
+    program_.show_answer(position, position.result == outcome::right ? outcome::right : outcome::wrong);
 }
 
-void finalscore_screen::on_quit_to_menu() {
-    program_.welcome().show();
-    hide();
-}
+void finalscore_screen::on_quit_to_menu() { program_.menu_asked(); }
 
-void finalscore_screen::on_unload() { program_.quest().unload(); }
+void finalscore_screen::on_unload() { program_.unloading(screen_id::finalscore); }
 
-void finalscore_screen::on_terminate() { program_.close_all_screens(); }
+void finalscore_screen::on_terminate() { program_.terminating(); }
 
 }  // namespace mireltest

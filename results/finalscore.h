@@ -4,13 +4,12 @@
 // list that reopens any question of the run. Its load handler starts the
 // chain of unloads that closes the question, options and start-up screens.
 
-#include "base/bounded_array.h"
 #include "kit/screen.h"
 
+class QButtonGroup;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 
 namespace mireltest {
 
@@ -41,7 +40,7 @@ private:
         QLabel* right_figure = nullptr;
         QLabel* questions_figure = nullptr;
         QLabel* percent_figure = nullptr;
-        bounded_array<QRadioButton*, 0, 2> review_filters;  // in review_button order
+        QButtonGroup* review_filters = nullptr;  // the whichq buttons, each by its review_button
         QListWidget* review_list = nullptr;
         QPushButton* show_question_button = nullptr;
         QPushButton* quit_to_menu_button = nullptr;

@@ -8,11 +8,8 @@
 
 namespace mireltest {
 
-std::int16_t count_choices(const question_record& record) {
-    std::int16_t count = 0;
-    for (int k = 1; k <= 6; ++k)
-        if (!is_blank(record.choice_text[k])) ++count;
-    return count;
+int arranged_count(const bank_question& question) {
+    return static_cast<int>(asks_choices(question.kind) ? question.choices.size() : question.accepted_answers.size());
 }
 
 std::int16_t choice_draw(std::int16_t count, float r) {
@@ -21,11 +18,11 @@ std::int16_t choice_draw(std::int16_t count, float r) {
     return std::clamp<std::int16_t>(drawn, 1, std::max<std::int16_t>(count, 1));
 }
 
-choice_order arrange_choice_order(std::int16_t count, bool shuffle, random_source& random) {
-    choice_order order;
-    for (std::int16_t k = 1; k <= 6; ++k) order[k] = k;
+choice_order arrange_choice_order(int count, bool shuffle, random_source& random) {
+    choice_order order = identity_order();
     if (!shuffle) return order;
-    for (std::int16_t k = 1; k <= count; ++k) std::swap(order[k], order[choice_draw(count, random.next())]);
+    const auto draws = static_cast<std::int16_t>(count);
+    for (int k = 1; k <= count; ++k) std::swap(order[k], order[choice_draw(draws, random.next())]);
     return order;
 }
 

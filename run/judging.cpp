@@ -1,27 +1,24 @@
 #include "run/judging.h"
 
+#include "bank/model/text_rules.h"
+
 namespace mireltest {
 
-verdict judge_choices(const question_record& shown, const choice_marks& marks) {
-    verdict outcome = verdict::right;
-    for (int k = 1; k <= 6; ++k) {
-        if (!marks.visible[k]) continue;
-        const std::int16_t mark = marks.value[k] == 1 ? 1 : 0;
-        if (shown.choice_correct[k] != mark) outcome = verdict::wrong;
-    }
-    return outcome;
+outcome judge_choices(const std::vector<bank_choice>& shown, const std::array<bool, most_choices>& ticked) {
+    for (std::size_t k = 0; k < shown.size() && k < ticked.size(); ++k)
+        if (shown[k].correct.value_or(false) != ticked[k]) return outcome::wrong;
+    return outcome::right;
 }
 
 QString comparable_answer(const QString& text) { return trim_blanks(text.toUpper()).toString(); }
 
-verdict judge_typed_answer(const question_record& shown, const QString& typed) {
+outcome judge_typed_answer(const QStringList& accepted, const QString& typed) {
     const QString answer = comparable_answer(typed);
-    verdict outcome = verdict::wrong;
-    for (int k = 1; k <= 6; ++k) {
-        const QString accepted = comparable_answer(shown.choice_text[k]);
-        if (!accepted.isEmpty() && accepted == answer) outcome = verdict::right;
+    for (const QString& one : accepted) {
+        const QString comparable = comparable_answer(one);
+        if (!comparable.isEmpty() && comparable == answer) return outcome::right;
     }
-    return outcome;
+    return outcome::wrong;
 }
 
 }  // namespace mireltest

@@ -1,6 +1,7 @@
 #include "run/quest.h"
 
-#include "bank/question_bank.h"
+#include "bank/model/bank_limits.h"
+#include "bank/model/text_rules.h"
 #include "base/clock.h"
 #include "base/conversions.h"
 #include "base/percent.h"
@@ -171,11 +172,11 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
 
     QWidget& w = *window;
     ui_.question_text = control<QPlainTextEdit>(w, QStringLiteral("Q1"));
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= most_choices; ++k) {
         ui_.answer_marks[k] = control<QCheckBox>(w, QStringLiteral("Qchoice(%1)").arg(k));
         ui_.answer_boxes[k] = control<QPlainTextEdit>(w, QStringLiteral("abox(%1)").arg(k));
     }
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= pictures_shown; ++k) {
         ui_.diagram_buttons[k] = control<QPushButton>(w, QStringLiteral("diagrambutton(%1)").arg(k));
         ui_.exhibit_buttons[k] = control<QPushButton>(w, QStringLiteral("exhibitbutton(%1)").arg(k));
     }
@@ -211,14 +212,14 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
         question->setTextCursor(cursor);
     });
     // Enter in an answer box types nothing and acts as NEXT.
-    for (int k = 1; k <= 6; ++k) on_enter_key(ui_.answer_boxes[k], [next = ui_.next_button] { next->click(); });
+    for (int k = 1; k <= most_choices; ++k) on_enter_key(ui_.answer_boxes[k], [next = ui_.next_button] { next->click(); });
     set_keyboard_order();
 
     QObject::connect(ui_.next_button, &QPushButton::clicked, &w, [this] { on_next(); });
     QObject::connect(ui_.back_button, &QPushButton::clicked, &w, [this] { on_back(); });
     QObject::connect(ui_.quit_test_button, &QPushButton::clicked, &w, [this] { on_quit_test(); });
     QObject::connect(ui_.clue_button, &QPushButton::clicked, &w, [this] { on_clue(); });
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= pictures_shown; ++k) {
         QObject::connect(ui_.exhibit_buttons[k], &QPushButton::clicked, &w, [this, k] { on_exhibit(k); });
         QObject::connect(ui_.diagram_buttons[k], &QPushButton::clicked, &w, [this, k] { on_diagram(k); });
     }
@@ -234,7 +235,7 @@ void quest_screen::set_keyboard_order() {
     // on the buttons, and on an answer's text, where a click leaves it.
     QList<QWidget*> answering;
     QList<QCheckBox*> marks;
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= most_choices; ++k) {
         order << ui_.answer_marks[k];
         if (k == 1) order << ui_.answer_boxes[1];
         if (k > 1) ui_.answer_boxes[k]->setFocusPolicy(Qt::ClickFocus);
@@ -242,8 +243,8 @@ void quest_screen::set_keyboard_order() {
         answering << ui_.answer_marks[k] << ui_.answer_boxes[k];
     }
     order << ui_.clue_button;
-    for (int k = 1; k <= 3; ++k) order << ui_.diagram_buttons[k];
-    for (int k = 1; k <= 3; ++k) order << ui_.exhibit_buttons[k];
+    for (int k = 1; k <= pictures_shown; ++k) order << ui_.diagram_buttons[k];
+    for (int k = 1; k <= pictures_shown; ++k) order << ui_.exhibit_buttons[k];
     order << ui_.quit_test_button << ui_.back_button << ui_.next_button;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     for (QWidget* control : order)
@@ -264,11 +265,14 @@ void quest_screen::on_load() {
 }
 
 void quest_screen::clear_the_boxes() {
-    const quiz_state& quiz = program_.quiz;
-    for (int k = 1; k <= 6; ++k) ui_.answer_boxes[k]->clear();
-    ui_.score_bar->setVisible(quiz.score_graph_on != 0);
-    ui_.wrong_share_bar->setVisible(quiz.score_graph_on != 0);
-    ui_.back_button->setVisible(quiz.back_button_on != 0);
+    // The options of the run being started, or of the last run when the
+    // screen is loaded again after it.
+    const quiz_run* run = program_.run();
+    const quiz_options options = run ? run->options : quiz_options{};
+    for (int k = 1; k <= most_choices; ++k) ui_.answer_boxes[k]->clear();
+    ui_.score_bar->setVisible(options.score_graph);
+    ui_.wrong_share_bar->setVisible(options.score_graph);
+    ui_.back_button->setVisible(options.back_button);
     ui_.directions->clear();
     show_figure(*ui_.qid, qid_caption, {});
     show_figure(*ui_.score, score_caption, {});
@@ -276,97 +280,79 @@ void quest_screen::clear_the_boxes() {
     show_figure(*ui_.percent_right, percent_right_caption, {});
 }
 
-void quest_screen::set_answer_box_presentation(int presentation) {
+void quest_screen::set_typing(bool typing) {
     QPlainTextEdit* box = ui_.answer_boxes[1];
-    const bool typing = presentation == 1;
     box->setReadOnly(!typing);
     box->setFrameShape(typing ? QFrame::StyledPanel : QFrame::NoFrame);
     box->setFocusPolicy(typing ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void quest_screen::show_quest() {
-    quiz_state& quiz = program_.quiz;
-    question_bank& bank = program_.bank;
-
+    quiz_run& run = *program_.run();
     program_.random().reseed_from_clock();
-    ui_.next_button->setFocus();
-    ++quiz.question_counter;
-    const bool live_scoring = quiz.score_graph_on != 0;
+    ++run.counter;
+    const bool live_scoring = run.options.score_graph;
     for (QWidget* w : {ui_.score_bar, ui_.wrong_share_bar, static_cast<QWidget*>(ui_.percent_right),
                        static_cast<QWidget*>(ui_.score), static_cast<QWidget*>(ui_.score_label)})
         w->setVisible(live_scoring);
-    ui_.back_button->setVisible(quiz.back_button_on != 0);
-    if (quiz.question_counter > bank.questions_per_quiz) {
+    ui_.back_button->setVisible(run.options.back_button);
+    if (run.counter > run.size()) {
         end_the_test();
         return;
     }
-    quiz.current_index =
-        static_cast<std::int16_t>(slot_of_question(quiz.quiz_number, quiz.question_order[quiz.question_counter]));
-    question_record& slot = bank.slot(quiz.current_index);
-    show_figure(*ui_.qid, qid_caption, number_to_text(slot.question_id));
-    show_figure(*ui_.question_number, question_number_caption, number_to_text(quiz.question_counter));
+    run_position& position = run.on_display();
+    const bank_question& question = *position.question;
+    show_figure(*ui_.qid, qid_caption, number_to_text(question.slot));
+    show_figure(*ui_.question_number, question_number_caption, number_to_text(run.counter));
 
-    quiz.choice_count = count_choices(slot);
-    const choice_order order = arrange_choice_order(quiz.choice_count, quiz.random_answers_on == 1, program_.random());
-    quiz.current_question = slot;
-    if (slot.choices_arranged == 0) {
-        slot.choices_arranged = 1;
-        for (int k = 1; k <= 6; ++k) {
-            quiz.current_question.choice_text[k] = slot.choice_text[order[k]];
-            quiz.current_question.choice_correct[k] = slot.choice_correct[order[k]];
-        }
-        for (int k = 1; k <= 6; ++k) {
-            slot.choice_text[k] = quiz.current_question.choice_text[k];
-            slot.choice_correct[k] = quiz.current_question.choice_correct[k];
-        }
+    // The shuffle draws at every showing; the order it gives is kept the
+    // first time only, so BACK and the review show the choices as first seen.
+    const choice_order order =
+        arrange_choice_order(arranged_count(question), run.options.random_answers, program_.random());
+    if (!position.arranged) {
+        position.order = order;
+        position.arranged = true;
     }
-    const question_record& shown = quiz.current_question;
-    ui_.question_text->setPlainText(shown.question_text);
-    ui_.clue_button->setVisible(false);
-    if (!is_blank(shown.clue)) ui_.clue_button->setVisible(true);
-    set_answer_box_presentation(0);
+    ui_.question_text->setPlainText(joined_lines(question.question));
+    ui_.clue_button->setVisible(!is_blank(question.clue));
+    set_typing(false);
     ui_.typing_hint->setVisible(false);
 
-    if (!is_typed_answer(shown.question_type)) {
+    if (asks_choices(question.kind)) {
         ui_.directions->setText(QStringLiteral(" Please Select the correct answer(s)"));
-        ui_.next_button->setFocus();
-        for (int k = 1; k <= 6; ++k) {
+        const std::vector<bank_choice> choices = shown_choices(position);
+        for (int k = 1; k <= most_choices; ++k) {
+            const auto i = static_cast<std::size_t>(k - 1);
+            const bool exists = i < choices.size();
+            const QString text = exists ? choices[i].text : QString();
             QCheckBox* mark = ui_.answer_marks[k];
             QPlainTextEdit* box = ui_.answer_boxes[k];
-            mark->setChecked(slot.choice_marked[k] == 1);
-            box->setPlainText(shown.choice_text[k]);
-            mark->setAccessibleDescription(shown.choice_text[k]);
-            const bool exists = !is_blank(shown.choice_text[k]);
+            mark->setChecked(position.ticked.at(i));
+            box->setPlainText(text);
+            mark->setAccessibleDescription(text);
             box->setVisible(exists);
             mark->setVisible(exists);
         }
     } else {
-        for (int k = 1; k <= 6; ++k) {
+        for (int k = 1; k <= most_choices; ++k) {
             ui_.answer_boxes[k]->setVisible(false);
             ui_.answer_marks[k]->setVisible(false);
         }
-        set_answer_box_presentation(1);
+        set_typing(true);
         ui_.typing_hint->setVisible(true);
         ui_.answer_boxes[1]->setVisible(true);
-        ui_.answer_boxes[1]->clear();
-        ui_.answer_boxes[1]->setPlainText(slot.typed_answer);
+        ui_.answer_boxes[1]->setPlainText(position.typed_answer);
         ui_.directions->setText(QStringLiteral(" Please Type in the Correct Answer"));
-        ui_.answer_boxes[1]->setFocus();
     }
-    for (int k = 1; k <= 3; ++k) {
-        ui_.diagram_buttons[k]->setVisible(!is_blank(shown.diagram_file[k]));
-        ui_.exhibit_buttons[k]->setVisible(!is_blank(shown.exhibit_file[k]));
+    for (int k = 1; k <= pictures_shown; ++k) {
+        ui_.diagram_buttons[k]->setVisible(!is_blank(question.diagram_files.value(k - 1)));
+        ui_.exhibit_buttons[k]->setVisible(!is_blank(question.exhibit_files.value(k - 1)));
     }
     ui_.next_button->setFocus();
 }
 
-void quest_screen::close_viewers() {
-    program_.diagram().unload();
-    program_.exhibit().unload();
-}
-
 void quest_screen::on_next() {
-    close_viewers();
+    program_.close_viewers();
     ui_.next_button->setFocus();
     check_answer();
     if (time_ran_out_over_the_answer_) {
@@ -378,40 +364,31 @@ void quest_screen::on_next() {
 }
 
 void quest_screen::check_answer() {
-    quiz_state& quiz = program_.quiz;
-    question_record& slot = program_.bank.slot(quiz.current_index);
-    const question_record& shown = quiz.current_question;
-    quiz.answer_outcome = verdict::right;
-    if (!is_typed_answer(shown.question_type)) {
-        choice_marks marks;
-        for (int k = 1; k <= 6; ++k) {
-            marks.visible[k] = !ui_.answer_marks[k]->isHidden();
-            marks.value[k] = ui_.answer_marks[k]->isChecked() ? 1 : 0;
-            if (marks.visible[k]) slot.choice_marked[k] = marks.value[k];
-        }
-        quiz.answer_outcome = judge_choices(shown, marks);
+    quiz_run& run = *program_.run();
+    run_position& position = run.on_display();
+    const bank_question& question = *position.question;
+    if (asks_choices(question.kind)) {
+        for (int k = 1; k <= most_choices; ++k)
+            if (!ui_.answer_marks[k]->isHidden()) position.ticked.at(k - 1) = ui_.answer_marks[k]->isChecked();
+        run.last_outcome = judge_choices(shown_choices(position), position.ticked);
     } else {
-        slot.typed_answer = ui_.answer_boxes[1]->toPlainText();
+        position.typed_answer = ui_.answer_boxes[1]->toPlainText();
         ui_.answer_boxes[1]->setFocus();
-        quiz.answer_outcome = judge_typed_answer(shown, slot.typed_answer);
+        run.last_outcome = judge_typed_answer(question.accepted_answers, position.typed_answer);
     }
     // The time limit may pass while the answer window is open; the answer
     // was given in time, so its verdict is stored all the same (the results
     // follow once NEXT is done).
-    if (quiz.answer_outcome == verdict::right) {
-        if (quiz.answer_when_right_on == 1) program_.show_answer(quiz.answer_outcome);
-        slot.answer_status = answer_state::right;
-    }
-    if (quiz.answer_outcome == verdict::wrong) {
-        if (quiz.answer_when_wrong_on == 1) program_.show_answer(quiz.answer_outcome);
-        slot.answer_status = answer_state::wrong;
-    }
+    const bool right = run.last_outcome == outcome::right;
+    if (right ? run.options.answer_when_right : run.options.answer_when_wrong)
+        program_.show_answer(position, run.last_outcome);
+    position.result = run.last_outcome;
     calculate_score();
 }
 
 void quest_screen::calculate_score() {
-    quiz_state& quiz = program_.quiz;
-    const run_tally tally = tally_run(program_.bank, quiz);
+    quiz_run& run = *program_.run();
+    const run_tally tally = tally_run(run);
     const QString spoken = QStringLiteral("%1 of %2 right").arg(tally.right).arg(tally.judged());
     show_figure(*ui_.score, score_caption, score_text(tally), spoken);
     show_figure(*ui_.percent_right, percent_right_caption, percent_text(whole_percent(tally.right, tally.judged())));
@@ -420,72 +397,73 @@ void quest_screen::calculate_score() {
     QRect bar = ui_.wrong_share_bar->geometry();
     bar.setHeight(twips_to_pixels(height));
     ui_.wrong_share_bar->setGeometry(bar);
-    ui_.wrong_share_bar->setVisible(true);
-    if (height < smallest_visible_bar_twips) ui_.wrong_share_bar->setVisible(false);
-    quiz.right_answers = static_cast<std::int16_t>(tally.right);
+    ui_.wrong_share_bar->setVisible(height >= smallest_visible_bar_twips);
+    run.right_answers = tally.right;
 }
 
 void quest_screen::on_back() {
-    quiz_state& quiz = program_.quiz;
-    quiz.question_counter = static_cast<std::int16_t>(std::max(quiz.question_counter - 2, 0));
-    close_viewers();
+    quiz_run& run = *program_.run();
+    run.counter = std::max(run.counter - 2, 0);
+    program_.close_viewers();
     ui_.next_button->setFocus();
     show_quest();
 }
 
 void quest_screen::on_quit_test() {
-    program_.quiz.question_counter = static_cast<std::int16_t>(program_.bank.questions_per_quiz + 1);
+    quiz_run& run = *program_.run();
+    run.counter = run.size() + 1;
     end_the_test();
 }
 
-void quest_screen::on_clue() { show_message(&window(), program_.quiz.current_question.clue, QStringLiteral("Clue")); }
+void quest_screen::on_clue() {
+    show_message(&window(), program_.run()->on_display().question->clue, QStringLiteral("Clue"));
+}
 
 void quest_screen::on_tick() {
-    quiz_state& quiz = program_.quiz;
-    if (quiz.timed_test_on != 1 || !quiz.run_in_progress || !quiz.quiz_start_time) return;
-    const std::int64_t elapsed = quiz.quiz_start_time->secsTo(program_.clock().now());
-    if (limit_passed(quiz.time_limit_minutes, elapsed)) {
-        quiz.run_in_progress = false;  // ticks go on while the message is open: it comes once
+    quiz_run* run = program_.run();
+    if (!run || !run->in_progress || !run->options.time_limit_minutes) return;
+    const std::int16_t limit = *run->options.time_limit_minutes;
+    const std::int64_t elapsed = run->start_time.secsTo(program_.clock().now());
+    if (limit_passed(limit, elapsed)) {
+        run->in_progress = false;  // ticks go on while the message is open: it comes once
         // The answer window is open over an answer given in time. It is
         // closed, NEXT stores that verdict, and only then does the run end:
         // the message and the results never come up under it.
-        if (program_.theanswer().is_loaded()) {
+        if (program_.answer_is_open()) {
             time_ran_out_over_the_answer_ = true;
-            program_.theanswer().hide();
+            program_.close_answer();
             return;
         }
         time_has_expired();
         return;
     }
-    const QString title = time_left_caption(caption, minutes_left(quiz.time_limit_minutes, elapsed));
+    const QString title = time_left_caption(caption, minutes_left(limit, elapsed));
     window().setWindowTitle(title);
     window().setAccessibleDescription(title.mid(caption.size()).trimmed());
 }
 
 void quest_screen::time_has_expired() {
     show_message(&window(), QStringLiteral("Time has expired"));
-    program_.finalscore().unload();
-    program_.finalscore().show();
+    program_.run_ended(run_end::time_expired);
 }
 
 void quest_screen::on_exhibit(int k) {
-    program_.open_exhibit(program_.quiz.current_question.exhibit_file[k], &window());
+    program_.open_exhibit(program_.run()->on_display().question->exhibit_files.value(k - 1), &window());
 }
 
 void quest_screen::on_diagram(int k) {
-    program_.open_diagram(program_.quiz.current_question.diagram_file[k], &window());
+    program_.open_diagram(program_.run()->on_display().question->diagram_files.value(k - 1), &window());
 }
 
 void quest_screen::end_the_test() {
-    program_.quiz.run_in_progress = false;
-    --program_.quiz.question_counter;
-    program_.finalscore().unload();
-    program_.finalscore().show();
-    hide();
+    quiz_run& run = *program_.run();
+    run.in_progress = false;
+    --run.counter;
+    program_.run_ended(run_end::passed_last);
 }
 
-void quest_screen::on_unload() { program_.pick_a_quiz().unload(); }
+void quest_screen::on_unload() { program_.unloading(screen_id::quest); }
 
-void quest_screen::on_terminate() { program_.close_all_screens(); }
+void quest_screen::on_terminate() { program_.terminating(); }
 
 }  // namespace mireltest

@@ -3,6 +3,7 @@
 // beside read-only answer boxes) or a box to type the answer in, the position
 // and identifier, the live score, and the buttons that lead on.
 
+#include "bank/model/bank_limits.h"
 #include "base/bounded_array.h"
 #include "kit/screen.h"
 #include "kit/window_layout.h"
@@ -31,8 +32,8 @@ public:
     void show_quest();
     void clear_the_boxes();
     void end_the_test();
-    // Judges the question on display, stores the marks and the verdict in its
-    // slot, opens the answer window when the options ask for it, and
+    // Judges the question on display, keeps the marks and the verdict with
+    // its position of the run, opens the answer window when the options ask for it, and
     // recounts the score.
     void check_answer();
     void calculate_score();
@@ -57,10 +58,9 @@ private:
     void on_terminate() override;
     void on_window_disposed() override;
 
-    // The first answer box looks like the other answer boxes (0) or like a
-    // field to type in (1).
-    void set_answer_box_presentation(int presentation);
-    void close_viewers();
+    // The first answer box looks like the other answer boxes, or like a
+    // field to type in.
+    void set_typing(bool typing);
     // The end of a run whose time limit has passed: the message, then the results.
     void time_has_expired();
     // Called while the window is being built, once its controls are found.
@@ -68,8 +68,8 @@ private:
 
     struct controls {
         QPlainTextEdit* question_text = nullptr;
-        bounded_array<QCheckBox*, 1, 6> answer_marks;
-        bounded_array<QPlainTextEdit*, 1, 6> answer_boxes;  // the first also takes a typed answer
+        bounded_array<QCheckBox*, 1, most_choices> answer_marks;
+        bounded_array<QPlainTextEdit*, 1, most_choices> answer_boxes;  // the first also takes a typed answer
         QLabel* typing_hint = nullptr;
         QLabel* directions = nullptr;
         QLabel* question_number = nullptr;
@@ -79,8 +79,8 @@ private:
         QLabel* qid = nullptr;
         QWidget* score_bar = nullptr;
         QWidget* wrong_share_bar = nullptr;
-        bounded_array<QPushButton*, 1, 3> diagram_buttons;
-        bounded_array<QPushButton*, 1, 3> exhibit_buttons;
+        bounded_array<QPushButton*, 1, pictures_shown> diagram_buttons;
+        bounded_array<QPushButton*, 1, pictures_shown> exhibit_buttons;
         QPushButton* clue_button = nullptr;
         QPushButton* quit_test_button = nullptr;
         QPushButton* back_button = nullptr;

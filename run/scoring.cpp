@@ -1,19 +1,17 @@
 #include "run/scoring.h"
 
-#include "bank/question_bank.h"
 #include "base/conversions.h"
-#include "context/quiz_state.h"
+#include "context/quiz_run.h"
 
 #include <cmath>
 
 namespace mireltest {
 
-run_tally tally_run(const question_bank& bank, const quiz_state& quiz) {
+run_tally tally_run(const quiz_run& run) {
     run_tally tally;
-    for (int n = 1; n <= bank.questions_per_quiz; ++n) {
-        const answer_state status = bank.slot(slot_of_question(quiz.quiz_number, quiz.question_order[n])).answer_status;
-        if (status == answer_state::right) ++tally.right;
-        if (status == answer_state::wrong) ++tally.wrong;
+    for (const run_position& position : run.positions) {
+        if (position.result == outcome::right) ++tally.right;
+        if (position.result == outcome::wrong) ++tally.wrong;
     }
     return tally;
 }

@@ -5,12 +5,9 @@
 
 #include <QString>
 
-#include <cstdint>
-
 namespace mireltest {
 
-class question_bank;
-struct quiz_state;
+struct quiz_run;
 
 struct run_tally {
     int right = 0;
@@ -18,9 +15,9 @@ struct run_tally {
     int judged() const { return right + wrong; }
 };
 
-// Counts positions 1 to questions_per_quiz of the run whose slot is judged
-// right or wrong (questions not yet judged count in neither).
-run_tally tally_run(const question_bank& bank, const quiz_state& quiz);
+// Counts the positions of the run judged right or wrong (questions not yet
+// judged count in neither).
+run_tally tally_run(const quiz_run& run);
 
 // " 3/ 4": right, "/", right + wrong, each with its sign position.
 QString score_text(const run_tally& tally);

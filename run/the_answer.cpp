@@ -57,8 +57,8 @@ std::unique_ptr<QWidget> answer_screen::create_window() {
     return window;
 }
 
-void answer_screen::show_answer(verdict outcome) {
-    const QString text = compose_answer_text(program_.quiz.current_question, outcome);
+void answer_screen::show_answer(const run_position& position, outcome verdict) {
+    const QString text = compose_answer_text(position, verdict);
     load();
     ui_.answer_text->setPlainText(text);
     // The window opens with the focus on Close: a screen reader speaks the

@@ -3,7 +3,7 @@
 // choices and the explanation in a fixed-pitch font, shown modally. It exists
 // only while it is on the screen: every showing loads it and unloads it.
 
-#include "context/verdict.h"
+#include "context/quiz_run.h"
 #include "kit/screen.h"
 
 class QDialog;
@@ -18,10 +18,10 @@ class answer_screen final : public screen {
 public:
     explicit answer_screen(program_context& context);
 
-    // Shows the answer text of the current question with the lines of
-    // `outcome` (right, or anything else as wrong) and waits until the user
+    // Shows the answer text of a position of the run with the lines of
+    // `verdict` (right, or anything else as wrong) and waits until the user
     // has closed the window.
-    void show_answer(verdict outcome);
+    void show_answer(const run_position& position, outcome verdict);
 
     void on_close();
 

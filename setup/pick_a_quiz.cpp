@@ -83,26 +83,25 @@ const control_entry options_controls[] = {
 // clang-format on
 
 int value_of(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
-void set_value(QCheckBox* box, int value) { box->setChecked(value == 1); }
 
 using preset = pick_a_quiz_screen::preset;
 // Neither preset touches the chosen quiz or saves anything.
 constexpr preset learning{.minutes = "30",
-                          .timed_test = 0,
-                          .answer_when_wrong = 1,
-                          .answer_when_right = 0,
-                          .random_questions = 1,
-                          .random_answers = 1,
-                          .live_scoring = 1,
-                          .back_button = 1};
+                          .timed_test = false,
+                          .answer_when_wrong = true,
+                          .answer_when_right = false,
+                          .random_questions = true,
+                          .random_answers = true,
+                          .live_scoring = true,
+                          .back_button = true};
 constexpr preset simulator{.minutes = "60",
-                           .timed_test = 1,
-                           .answer_when_wrong = 0,
-                           .answer_when_right = 0,
-                           .random_questions = 1,
-                           .random_answers = 1,
-                           .live_scoring = 0,
-                           .back_button = 1};
+                           .timed_test = true,
+                           .answer_when_wrong = false,
+                           .answer_when_right = false,
+                           .random_questions = true,
+                           .random_answers = true,
+                           .live_scoring = false,
+                           .back_button = true};
 
 }  // namespace
 
@@ -114,7 +113,7 @@ std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     make_fixed_window(*window, 8100, 4020);
     window->setWindowTitle(QStringLiteral("Start the QUIZ"));
     build_controls(*window, options_controls);
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= question_bank::quizzes; ++k)
         ui_.which_quiz[k] = control<QRadioButton>(*window, QStringLiteral("which_quiz(%1)").arg(k));
     ui_.answer_when_wrong = control<QCheckBox>(*window, QStringLiteral("answer_when_wrong"));
     ui_.answer_when_right = control<QCheckBox>(*window, QStringLiteral("answer_when_right"));
@@ -147,10 +146,7 @@ std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     return window;
 }
 
-void pick_a_quiz_screen::focus_start_button() {
-    window();
-    ui_.start_quiz_button->setFocus();
-}
+void pick_a_quiz_screen::focus_start_button() { ui_.start_quiz_button->setFocus(); }
 
 void pick_a_quiz_screen::on_load() {
     program_.random().reseed_from_clock();
@@ -171,20 +167,14 @@ void pick_a_quiz_screen::restore_saved_settings() {
     const QString graph = read(score_graph_key);
     const QString back = read(back_button_key);
 
-    const std::optional<std::int16_t> wrong_flag = stored_flag(wrong);
-    const std::optional<std::int16_t> right_flag = stored_flag(right);
-    // A value that is not 0 or 1 counts as no saved value: the flag is off.
-    program_.quiz.answer_when_wrong_on = wrong_flag.value_or(0);
-    program_.quiz.answer_when_right_on = right_flag.value_or(0);
-
     if (saved == marker) {
         if (const std::optional<QString> shown = stored_minutes(minutes)) ui_.minutes_box->setText(*shown);
         auto apply = [](QCheckBox* box, const std::optional<std::int16_t>& value) {
-            if (value) set_value(box, *value);
+            if (value) box->setChecked(*value == 1);
         };
         apply(ui_.timed_test_box, stored_flag(timed));
-        apply(ui_.answer_when_wrong, wrong_flag);  // the boxes follow the two flags just read
-        apply(ui_.answer_when_right, right_flag);
+        apply(ui_.answer_when_wrong, stored_flag(wrong));
+        apply(ui_.answer_when_right, stored_flag(right));
         apply(ui_.random_questions, stored_flag(questions));
         apply(ui_.random_answers, stored_flag(answers));
         apply(ui_.back_button_box, stored_flag(back));
@@ -194,7 +184,7 @@ void pick_a_quiz_screen::restore_saved_settings() {
 }
 
 void pick_a_quiz_screen::apply_timer_visibility() {
-    const bool timed = value_of(ui_.timed_test_box) == 1;
+    const bool timed = ui_.timed_test_box->isChecked();
     ui_.minutes_box->setVisible(timed);
     ui_.minutes_label->setVisible(timed);
     ui_.minutes_scroller->setVisible(timed);
@@ -212,13 +202,13 @@ void pick_a_quiz_screen::on_simulator_mode() { apply_preset(simulator); }
 
 void pick_a_quiz_screen::apply_preset(const preset& values) {
     ui_.minutes_box->setText(QString::fromLatin1(values.minutes));
-    set_value(ui_.timed_test_box, values.timed_test);
-    set_value(ui_.answer_when_wrong, values.answer_when_wrong);
-    set_value(ui_.answer_when_right, values.answer_when_right);
-    set_value(ui_.random_questions, values.random_questions);
-    set_value(ui_.random_answers, values.random_answers);
-    set_value(ui_.live_scoring_box, values.live_scoring);
-    set_value(ui_.back_button_box, values.back_button);
+    ui_.timed_test_box->setChecked(values.timed_test);
+    ui_.answer_when_wrong->setChecked(values.answer_when_wrong);
+    ui_.answer_when_right->setChecked(values.answer_when_right);
+    ui_.random_questions->setChecked(values.random_questions);
+    ui_.random_answers->setChecked(values.random_answers);
+    ui_.live_scoring_box->setChecked(values.live_scoring);
+    ui_.back_button_box->setChecked(values.back_button);
 }
 
 void pick_a_quiz_screen::on_save_settings() {
@@ -242,50 +232,28 @@ void pick_a_quiz_screen::on_save_settings() {
 }
 
 void pick_a_quiz_screen::on_start_quiz() {
-    quiz_state& quiz = program_.quiz;
-    question_bank& bank = program_.bank;
     program_.random().reseed_from_clock();
-    quiz.timed_test_on = static_cast<std::int16_t>(value_of(ui_.timed_test_box));
     window().setCursor(Qt::WaitCursor);
-    quiz.time_limit_minutes = time_limit_from_text(ui_.minutes_box->text());
-    quiz.quiz_start_time = program_.clock().now();
-    for (std::int16_t k = 1; k <= 4; ++k) {
-        if (ui_.which_quiz[k]->isChecked()) {
-            quiz.chosen_quiz = k;
-            quiz.current_index = k;
-        }
-    }
-    quiz.answer_when_right_on = 0;
-    quiz.answer_when_wrong_on = 0;
-    quiz.random_questions_on = 0;
-    quiz.random_answers_on = 0;
-    quiz.right_answers = 0;
-    if (value_of(ui_.answer_when_right) == 1) quiz.answer_when_right_on = 1;
-    if (value_of(ui_.answer_when_wrong) == 1) quiz.answer_when_wrong_on = 1;
-    if (value_of(ui_.random_questions) == 1) quiz.random_questions_on = 1;
-    if (value_of(ui_.random_answers) == 1) quiz.random_answers_on = 1;
-    quiz.back_button_on = static_cast<std::int16_t>(value_of(ui_.back_button_box));
-    quiz.score_graph_on = static_cast<std::int16_t>(value_of(ui_.live_scoring_box));
-    screen& quest = program_.quest();
-    quest.show();
-    program_.centre_form(quest);
-    for (std::int16_t p = 1; p <= bank.questions_per_quiz; ++p) quiz.question_order[p] = p;
-    bank.enter_run();
-    if (quiz.random_questions_on == 1)
-        shuffle_question_order(quiz.question_order, bank.questions_per_quiz, program_.random());
-    program_.centre_form(quest);
-    quiz.quiz_number = quiz.chosen_quiz;
-    quiz.current_index = 0;
-    quiz.question_counter = 0;
-    quiz.right_answers = 0;
-    quiz.run_in_progress = true;
-    program_.show_quest();
+    quiz_options options{.answer_when_wrong = ui_.answer_when_wrong->isChecked(),
+                         .answer_when_right = ui_.answer_when_right->isChecked(),
+                         .random_questions = ui_.random_questions->isChecked(),
+                         .random_answers = ui_.random_answers->isChecked(),
+                         .score_graph = ui_.live_scoring_box->isChecked(),
+                         .back_button = ui_.back_button_box->isChecked()};
+    if (ui_.timed_test_box->isChecked()) options.time_limit_minutes = time_limit_from_text(ui_.minutes_box->text());
+    int quiz_number = 1;
+    for (int k = 1; k <= question_bank::quizzes; ++k)
+        if (ui_.which_quiz[k]->isChecked()) quiz_number = k;
+    const int questions = program_.bank().questions_per_quiz();
+    std::vector<int> order = run_order(questions);
+    if (options.random_questions) shuffle_question_order(order, program_.random());
+    program_.start_asked(
+        make_run(program_.shared_bank(), options, quiz_number, order, program_.clock().now()));
     window().unsetCursor();
-    hide();
 }
 
-void pick_a_quiz_screen::on_unload() { program_.welcome().unload(); }
+void pick_a_quiz_screen::on_unload() { program_.unloading(screen_id::pick_a_quiz); }
 
-void pick_a_quiz_screen::on_terminate() { program_.close_all_screens(); }
+void pick_a_quiz_screen::on_terminate() { program_.terminating(); }
 
 }  // namespace mireltest

@@ -3,6 +3,7 @@
 // time limit, live scoring and the BACK button; two presets; saving the
 // options; and "Start the Quiz".
 
+#include "bank/question_bank.h"
 #include "base/bounded_array.h"
 #include "kit/screen.h"
 
@@ -31,16 +32,16 @@ public:
     void on_start_quiz();
 
     // The values a preset gives the options (the chosen quiz is not one of
-    // them); each flag is 1 (ticked) or 0.
+    // them): the minutes and which boxes are ticked.
     struct preset {
         const char* minutes;
-        int timed_test;
-        int answer_when_wrong;
-        int answer_when_right;
-        int random_questions;
-        int random_answers;
-        int live_scoring;
-        int back_button;
+        bool timed_test;
+        bool answer_when_wrong;
+        bool answer_when_right;
+        bool random_questions;
+        bool random_answers;
+        bool live_scoring;
+        bool back_button;
     };
 
 private:
@@ -55,7 +56,7 @@ private:
     void apply_preset(const preset& values);
 
     struct controls {
-        bounded_array<QRadioButton*, 1, 4> which_quiz;
+        bounded_array<QRadioButton*, 1, question_bank::quizzes> which_quiz;
         QCheckBox* answer_when_wrong = nullptr;
         QCheckBox* answer_when_right = nullptr;
         QCheckBox* random_questions = nullptr;

@@ -4,6 +4,7 @@
 #include "base/random_source.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace mireltest {
@@ -26,10 +27,17 @@ std::int16_t question_draw(std::int16_t n, float r) {
     return std::clamp<std::int16_t>(drawn, 1, std::max<std::int16_t>(n, 1));
 }
 
-void shuffle_question_order(bounded_array<std::int16_t, 0, 200>& order, std::int16_t n, random_source& random) {
+std::vector<int> run_order(int questions) {
+    std::vector<int> order(static_cast<std::size_t>(std::max(questions, 0)));
+    std::iota(order.begin(), order.end(), 1);
+    return order;
+}
+
+void shuffle_question_order(std::vector<int>& order, random_source& random) {
+    const auto n = static_cast<std::int16_t>(order.size());
     for (std::int16_t p = 1; p <= n; ++p) {
         const std::int16_t r = question_draw(n, random.next());
-        std::swap(order[p], order[r]);
+        std::swap(order[static_cast<std::size_t>(p - 1)], order[static_cast<std::size_t>(r - 1)]);
     }
 }
 

@@ -2,11 +2,10 @@
 // Rules of the quiz start: the time limit taken from the minutes box and the
 // shuffle of the run order.
 
-#include "base/bounded_array.h"
-
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace mireltest {
 
@@ -26,8 +25,11 @@ std::int16_t time_limit_from_text(const QString& minutes_text);
 // reach n + 1 when r is just below 1).
 std::int16_t question_draw(std::int16_t n, float r);
 
-// Positions 1..n of `order` shuffled: each position p in turn is swapped with
-// a drawn position (which may be p itself or lie before it); n draws.
-void shuffle_question_order(bounded_array<std::int16_t, 0, 200>& order, std::int16_t n, random_source& random);
+// The run order of a quiz of `questions` questions: 1, 2, ... in turn.
+std::vector<int> run_order(int questions);
+
+// The run order shuffled: each position p from 1 to n in turn is swapped
+// with a drawn position (which may be p itself or lie before it); n draws.
+void shuffle_question_order(std::vector<int>& order, random_source& random);
 
 }  // namespace mireltest

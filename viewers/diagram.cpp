@@ -45,8 +45,8 @@ void diagram_screen::open_diagram(const QString& name, QWidget* asking) {
     // in a window so large that the drawing would pass the memory limit).
     const QSize area =
         is_loaded() ? picture_->size() : twips_rect(0, 0, picture_area.width, picture_area.height).size();
-    const reference_file file = reference_picture_for(program_.bank, name);
-    const QString root = reference_root(program_.bank);
+    const reference_file file = reference_picture_for(program_.bank(), name);
+    const QString root = reference_root(program_.bank());
     const diagram_picture picture = file.outside
                                         ? diagram_picture{diagram_outcome::outside, {}, {}, diagram_limit::pixels, {}}
                                     : file.held ? load_held_diagram(*file.held, root, area * 2)

@@ -45,7 +45,7 @@ void exhibit_screen::find_controls(QWidget& window) {
 }
 
 void exhibit_screen::open_exhibit(const QString& name, QWidget* asking) {
-    const reference_file found = reference_file_for(program_.bank, name);
+    const reference_file found = reference_file_for(program_.bank(), name);
     const exhibit_text file = found.outside ? exhibit_text{exhibit_outcome::outside, {}} : read_exhibit(found.path);
     if (!to_be_shown(file.outcome, exhibit_outcome::read, asking,
                      [&] { return exhibit_problem_text(file.outcome, name); }))

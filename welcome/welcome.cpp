@@ -80,18 +80,15 @@ std::unique_ptr<QWidget> welcome_screen::create_window() {
 }
 
 void welcome_screen::on_load() {
-    program_.finalscore().unload();
+    program_.loading(screen_id::welcome);
     window().hide();
     window().setCursor(Qt::WaitCursor);
-    program_.fill_bank();
-    program_.bank.assign_identifiers();
-    program_.quest().unload();
-    ui_.test_name->setText(program_.bank.test_name);
+    const question_bank& bank = program_.bank();
+    ui_.test_name->setText(bank.test_name());
     ui_.test_name->setCursorPosition(0);
-    window().setWindowTitle(program_.bank.test_name + engine_version);
-    ui_.author_name->setText(program_.bank.author_name);
+    window().setWindowTitle(bank.test_name() + engine_version);
+    ui_.author_name->setText(bank.author_name());
     ui_.author_name->setCursorPosition(0);
-    program_.bank.compute_questions_per_quiz();
     window().unsetCursor();
     program_.centre_form(*this);
     window().show();
@@ -99,29 +96,15 @@ void welcome_screen::on_load() {
     ui_.i_agree_button->setFocus();
 }
 
-void welcome_screen::on_i_agree() {
-    screen& options = program_.pick_a_quiz();
-    options.hide();
-    options.load();
-    program_.bank.reset_run_state();
-    program_.centre_form(options);
-    options.show();
-    program_.focus_quiz_start();
-    hide();
-}
+void welcome_screen::on_i_agree() { program_.agreed(); }
 
-void welcome_screen::on_exit() { program_.exit_now(); }
+void welcome_screen::on_exit() { program_.exit_asked(); }
 
 void welcome_screen::on_unload() {
-    program_.quest().unload();
-    program_.pick_a_quiz().unload();
-    program_.finalscore().unload();
-    program_.exhibit().unload();
-    program_.diagram().unload();
+    program_.unloading(screen_id::welcome);
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    unload();  // ignored: this screen is already unloading
 }
 
-void welcome_screen::on_terminate() { program_.close_all_screens(); }
+void welcome_screen::on_terminate() { program_.terminating(); }
 
 }  // namespace mireltest

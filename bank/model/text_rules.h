@@ -14,6 +14,11 @@
 
 namespace mireltest {
 
+// Trimming removes leading and trailing blanks (space characters) only; a
+// blank text is empty once trimmed.
+QStringView trim_blanks(QStringView text);
+inline bool is_blank(QStringView text) { return trim_blanks(text).isEmpty(); }
+
 // UTF-8 files may begin with a byte-order mark; it is no part of the text.
 QByteArrayView without_byte_order_mark(QByteArrayView bytes);
 
