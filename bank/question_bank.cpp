@@ -67,6 +67,11 @@ std::shared_ptr<const question_bank> question_bank::of(const bank_file& file) {
                                                  file.content.questions, file.folder, file.pictures);
 }
 
+std::shared_ptr<const question_bank> question_bank::with_questions(std::vector<bank_question> questions) const {
+    return std::make_shared<const question_bank>(test_name_, author_name_, std::move(questions), content_folder_,
+                                                 pictures_);
+}
+
 const bank_question& question_bank::question_in_slot(int slot) const {
     if (slot < 1 || slot > total_questions()) {
         const std::string what =

@@ -28,6 +28,10 @@ public:
     question_bank(QString test_name, QString author_name, std::vector<bank_question> questions,
                   QString content_folder = {}, std::shared_ptr<const held_pictures> pictures = nullptr);
 
+    // The same bank asking other questions (tests and pictures of the
+    // screens make their own from the compiled one).
+    std::shared_ptr<const question_bank> with_questions(std::vector<bank_question> questions) const;
+
     const QString& test_name() const { return test_name_; }
     const QString& author_name() const { return author_name_; }
     int total_questions() const { return static_cast<int>(questions_.size()); }

@@ -1,7 +1,7 @@
-// What the start-up path and the start of a quiz cost: the bank fill, the
-// whole start-up screen load, and "Start the Quiz" through the first display.
+// What the start-up path and the start of a quiz cost: the compiled bank
+// made into its questions, the whole start-up screen load, and "Start the
+// Quiz" through the first display.
 // Run offscreen: make bench
-#include "bank/populate_bank.h"
 #include "bank/question_bank.h"
 #include "base/clock.h"
 #include "base/random_source.h"
@@ -26,14 +26,13 @@ std::unique_ptr<program> new_program(const QTemporaryDir& folder) {
                          settings_store::in_file(folder.filePath(QStringLiteral("settings.ini"))), [] {}});
 }
 
-void bank_fill(benchmark::State& state) {
-    question_bank bank;
+void compiled_bank(benchmark::State& state) {
     for (auto _ : state) {
-        populate_bank(bank);
-        benchmark::DoNotOptimize(bank.slot(224).question_text.size());
+        const auto bank = question_bank::compiled();
+        benchmark::DoNotOptimize(bank->question_in_slot(224).question.size());
     }
 }
-BENCHMARK(bank_fill);
+BENCHMARK(compiled_bank);
 
 void start_up_screen_load(benchmark::State& state) {
     QTemporaryDir folder;

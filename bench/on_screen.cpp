@@ -49,10 +49,10 @@ timings drive() {
     start_run(p, {.answer_when_wrong = true});
     screen& quest = p->quest();
     if (!QTest::qWaitForWindowExposed(&quest.window())) std::fprintf(stderr, "the question screen never came up\n");
-    for (int n = 1; p->quiz.run_in_progress; ++n) {
+    for (int n = 1; p->run()->in_progress; ++n) {
         const bool wrong = n % 3 == 0;
         tick(p, wrong ? wrong_letters(correct_letters(p)) : correct_letters(p));
-        if (n == p->bank.questions_per_quiz) break;  // the last NEXT ends the run
+        if (n == p->bank().questions_per_quiz()) break;  // the last NEXT ends the run
         QElapsedTimer clock;
         double answer_window = 0;
         // The answer window: timed to its first paint, then closed as a user would.

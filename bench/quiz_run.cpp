@@ -48,7 +48,7 @@ __attribute__((noinline)) timings drive_whole_run() {
     settle();
     const QSize designed = quest.window().size();
     const QSize larger = designed * 5 / 4;
-    for (int n = 1; p->quiz.run_in_progress; ++n) {
+    for (int n = 1; p->run()->in_progress; ++n) {
         tick(p, n % 3 == 0 ? QString() : correct_letters(p));
         t.resize_us.push_back(microseconds_of([&] { quest.window().resize(n % 2 ? larger : designed); }));
         t.next_us.push_back(microseconds_of([&] { click(quest, QStringLiteral("NextButton")); }));

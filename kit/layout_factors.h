@@ -15,9 +15,8 @@ struct layout_factors {
 };
 
 // The window's current outer size (twips) against its size at load. A design
-// side of zero or less gives that axis the factor 0: the window never loads
-// at such a size, and 0 is what the program's skip-on-error rule would leave
-// in a factor whose division failed.
+// side of zero or less gives that axis the factor 0 rather than a division
+// by zero: no window of the program loads at such a size.
 layout_factors scale_factors(double design_width, std::int16_t design_height, double width, double height);
 
 }  // namespace mireltest

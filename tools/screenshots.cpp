@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -68,7 +69,8 @@ void start_quiz(program& p, int quiz) {
 void answer(program& p, bool right) {
     for (int k = 1; k <= 6; ++k) {
         auto* box = p.quest().window().findChild<QCheckBox*>(QStringLiteral("Qchoice(%1)").arg(k));
-        box->setChecked(right && p.quiz.current_question.choice_correct[k] == 1);
+        const std::vector<bank_choice> shown = shown_choices(p.run()->on_display());
+        box->setChecked(right && k <= std::ssize(shown) && shown[static_cast<std::size_t>(k - 1)].correct == true);
     }
     p.quest().on_next();
 }
@@ -207,7 +209,7 @@ int main(int argc, char** argv) {
         start_quiz(*p, 3);
         find<QCheckBox>(p->pick_a_quiz(), "timeron")->setChecked(true);
         p->pick_a_quiz().on_start_quiz();
-        p->quiz.quiz_start_time = p->quiz.quiz_start_time->addSecs(-125);
+        p->run()->start_time = p->run()->start_time.addSecs(-125);
         p->quest().on_tick();
         ok &= save_with_caption(p->quest(), folder, QStringLiteral("question-timed"));
         p->close_all_screens();
@@ -247,15 +249,16 @@ int main(int argc, char** argv) {
         auto p = new_program(settings);
         start_quiz(*p, 2);
         // The bank holds no typed-answer question: show one made for the picture.
-        question_record& r = p->bank.slot(2);
-        r.question_type = QStringLiteral("FILL");
-        r.question_text = QStringLiteral(
-            "Which transport-layer protocol gives a byte stream with acknowledgements and retransmission?");
-        r.choice_text[1] = QStringLiteral("TCP");
-        r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
-        for (int k = 3; k <= 6; ++k) r.choice_text[k].clear();
-        r.typed_answer = QStringLiteral("TCP");
+        std::vector<bank_question> questions = p->bank().questions();
+        bank_question& typed = questions.at(1);
+        typed.kind = question_kind::typed_answer;
+        typed.question = {QStringLiteral(
+            "Which transport-layer protocol gives a byte stream with acknowledgements and retransmission?")};
+        typed.choices.clear();
+        typed.accepted_answers = {QStringLiteral("TCP"), QStringLiteral("Transmission Control Protocol")};
+        p->use_bank(p->bank().with_questions(std::move(questions)));
         p->pick_a_quiz().on_start_quiz();
+        p->quest().window().findChild<QPlainTextEdit*>(QStringLiteral("abox(1)"))->setPlainText(QStringLiteral("TCP"));
         ok &= save(p->quest(), folder, QStringLiteral("question-typed-answer"));
         p->close_all_screens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -269,10 +272,10 @@ int main(int argc, char** argv) {
         p->pick_a_quiz().on_start_quiz();
         for (int n = 1; n <= 7; ++n) answer(*p, n % 3 != 0);
         ok &= save(p->quest(), folder, QStringLiteral("question-mid-run"));
-        p->quiz.answer_when_wrong_on = 1;
+        p->run()->options.answer_when_wrong = true;
         save_next_modal(folder, QStringLiteral("answer-window"), ok);
         answer(*p, false);
-        p->quiz.answer_when_wrong_on = 0;
+        p->run()->options.answer_when_wrong = false;
         // The end of the run: 40 of 56 right, the review list on "Wrong Questions".
         for (int n = 9; n <= 56; ++n) answer(*p, n % 4 != 0 && n != 11);
         p->finalscore().window().findChild<QRadioButton*>(QStringLiteral("whichq(0)"))->click();
@@ -290,8 +293,10 @@ int main(int argc, char** argv) {
         QDir::setCurrent(samples.path());
         auto p = new_program(settings);
         start_quiz(*p, 1);
-        p->bank.slot(1).exhibit_file[1] = QStringLiteral("r1-show.txt");
-        p->bank.slot(1).diagram_file[1] = QStringLiteral("network.svg");
+        std::vector<bank_question> questions = p->bank().questions();
+        questions.at(0).exhibit_files = {QStringLiteral("r1-show.txt")};
+        questions.at(0).diagram_files = {QStringLiteral("network.svg")};
+        p->use_bank(p->bank().with_questions(std::move(questions)));
         p->pick_a_quiz().on_start_quiz();
         QWidget& question = p->quest().window();
         question.show();

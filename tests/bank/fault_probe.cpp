@@ -1,12 +1,12 @@
-// Reads a bank slot past the table's end with the program's own reaction to
-// a fault, as a slip in the program would; the question bank test runs it
-// and expects it to stop with the fault named.
+// Asks the compiled bank for a slot past its end with the program's own
+// reaction to a fault, as a slip in the program would; the question bank
+// test runs it and expects it to stop with the fault named.
 #include "bank/question_bank.h"
 
 #include <cstdio>
 
 int main() {
-    const mireltest::question_bank bank;
-    std::printf("%d\n", bank.slot(1001).question_id);  // never reached
+    const auto bank = mireltest::question_bank::compiled();
+    std::printf("%d\n", bank->question_in_slot(1001).slot);  // never reached
     return 0;
 }

@@ -16,7 +16,7 @@ int take_one_quiz(test_program& p) {
 
     modal_answerer answers;
     screen& quest = p->quest();
-    for (int n = 1; n <= p->bank.questions_per_quiz; ++n) {
+    for (int n = 1; n <= p->bank().questions_per_quiz(); ++n) {
         const QString correct = correct_letters(p);
         tick(p, n % 3 == 0 ? wrong_letters(correct) : correct);
         click(quest, QStringLiteral("NextButton"));

@@ -12,14 +12,16 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace mireltest::testing {
 
-void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank) {
+void start_run(test_program& p, const run_setup& setup, const bank_edit& adjust_bank) {
     p->start();
     agree_and_start(p, setup, adjust_bank);
 }
 
-void agree_and_start(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank) {
+void agree_and_start(test_program& p, const run_setup& setup, const bank_edit& adjust_bank) {
     click(p->welcome(), QStringLiteral("Start_Quiz"));
     screen& options = p->pick_a_quiz();
     find<QRadioButton>(options, QStringLiteral("which_quiz(%1)").arg(setup.quiz))->setChecked(true);
@@ -34,8 +36,25 @@ void agree_and_start(test_program& p, const run_setup& setup, const std::functio
     set("answer_when_right", setup.answer_when_right);
     set("timeron", setup.timed);
     find<QLineEdit>(options, QStringLiteral("timeamount"))->setText(setup.minutes);
-    if (adjust_bank) adjust_bank();
+    if (adjust_bank) edit_bank(p, adjust_bank);
     click(options, QStringLiteral("Command1"));
+}
+
+void edit_bank(test_program& p, const bank_edit& edit) {
+    std::vector<bank_question> questions = p->bank().questions();
+    edit(questions);
+    p->use_bank(p->bank().with_questions(std::move(questions)));
+}
+
+bank_question& in_slot(std::vector<bank_question>& questions, int slot) {
+    return questions.at(static_cast<std::size_t>(slot - 1));
+}
+
+run_position& at_slot(test_program& p, int slot) {
+    for (run_position& position : p->run()->positions)
+        if (position.question->slot == slot) return position;
+    QTest::qFail("no position asks that slot", __FILE__, __LINE__);
+    throw std::out_of_range("slot");
 }
 
 void click(screen& s, const QString& name) {
@@ -44,7 +63,7 @@ void click(screen& s, const QString& name) {
 }
 
 void tick_at(test_program& p, int seconds) {
-    p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
+    p.clock().time = p->run()->start_time.addSecs(seconds);
     p->quest().on_tick();
     test_program::return_to_event_loop();
 }
@@ -91,8 +110,9 @@ QString wrong_letters(const QString& correct) {
 
 QString correct_letters(test_program& p) {
     QString letters;
-    for (int k = 1; k <= 6; ++k)
-        if (p->quiz.current_question.choice_correct[k] == 1) letters += QChar(u'A' + k - 1);
+    const std::vector<bank_choice> shown = shown_choices(p->run()->on_display());
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        if (shown[k].correct == true) letters += QChar(static_cast<char16_t>(u'A' + k));
     return letters;
 }
 

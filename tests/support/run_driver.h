@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace mireltest::testing {
 
@@ -33,11 +34,21 @@ struct run_setup {
     QString minutes = QStringLiteral("30");
 };
 
+// A change to the questions of the program's bank, slot s at s - 1.
+using bank_edit = std::function<void(std::vector<bank_question>&)>;
+// The program asks a bank of its questions changed so from now on.
+void edit_bank(test_program& p, const bank_edit& edit);
+// The question of a slot.
+bank_question& in_slot(std::vector<bank_question>& questions, int slot);
+
+// The position of the run that asks the question of a slot.
+run_position& at_slot(test_program& p, int slot);
+
 // Starts the program, agrees, sets the options and starts the quiz;
-// `adjust_bank` runs just before "Start the Quiz" (after "I Agree" reset the run fields).
-void start_run(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {});
+// `adjust_bank` changes the questions just before "Start the Quiz".
+void start_run(test_program& p, const run_setup& setup, const bank_edit& adjust_bank = {});
 // The same from the start-up screen already on display.
-void agree_and_start(test_program& p, const run_setup& setup, const std::function<void()>& adjust_bank = {});
+void agree_and_start(test_program& p, const run_setup& setup, const bank_edit& adjust_bank = {});
 
 // Clicks a button of a screen with the mouse; then the event loop runs what
 // the click queued for after its handler.
