@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -38,7 +38,6 @@ public:
 
     // The bank every run asks from; read once at start-up.
     virtual const question_bank& bank() const = 0;
-    virtual std::shared_ptr<const question_bank> shared_bank() const = 0;
     // The run in progress, or the last one (its review); none before the
     // first "Start the Quiz".
     virtual quiz_run* run() = 0;
@@ -50,8 +49,9 @@ public:
     // What the start-up screen reports: its own load, then the user's answer.
     virtual void agreed() = 0;      // "I Agree"
     virtual void exit_asked() = 0;  // "Exit"
-    // "Start the Quiz": the run the options screen made is the program's from now on.
-    virtual void start_asked(quiz_run run) = 0;
+    // "Start the Quiz": a run of quiz `quiz_number` with these options, its
+    // positions asking the quiz's questions in `order`.
+    virtual void start_asked(const quiz_options& options, int quiz_number, const std::vector<int>& order) = 0;
     // The question screen: the run is over.
     virtual void run_ended(run_end how) = 0;
     // The results screen: "Quit to MENU".

@@ -1,6 +1,5 @@
 #include "setup/pick_a_quiz.h"
 
-#include "base/clock.h"
 #include "base/conversions.h"
 #include "base/random_source.h"
 #include "base/settings_store.h"
@@ -247,8 +246,7 @@ void pick_a_quiz_screen::on_start_quiz() {
     const int questions = program_.bank().questions_per_quiz();
     std::vector<int> order = run_order(questions);
     if (options.random_questions) shuffle_question_order(order, program_.random());
-    program_.start_asked(
-        make_run(program_.shared_bank(), options, quiz_number, order, program_.clock().now()));
+    program_.start_asked(options, quiz_number, order);
     window().unsetCursor();
 }
 

@@ -52,8 +52,8 @@ void program::exit_asked() {
     end();
 }
 
-void program::start_asked(quiz_run run) {
-    run_ = std::move(run);
+void program::start_asked(const quiz_options& options, int quiz_number, const std::vector<int>& order) {
+    run_ = make_run(bank_, options, quiz_number, order, clock().now());
     quest_->show();
     centre_form(*quest_);
     quest_->show_quest();

@@ -54,7 +54,6 @@ public:
     void use_bank(std::shared_ptr<const question_bank> bank) { bank_ = std::move(bank); }
 
     const question_bank& bank() const override { return *bank_; }
-    std::shared_ptr<const question_bank> shared_bank() const override { return bank_; }
     quiz_run* run() override { return run_ ? &*run_ : nullptr; }
 
     clock_source& clock() override { return *services_.clock; }
@@ -63,7 +62,7 @@ public:
 
     void agreed() override;
     void exit_asked() override;
-    void start_asked(quiz_run run) override;
+    void start_asked(const quiz_options& options, int quiz_number, const std::vector<int>& order) override;
     void run_ended(run_end how) override;
     void menu_asked() override;
     void loading(screen_id which) override;
