@@ -83,6 +83,11 @@ const control_entry options_controls[] = {
 
 int value_of(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
+// The minutes scroller: its value v stands for 200 - v minutes, so moving it
+// up adds a minute; it starts at the initial 30.
+constexpr int scroller_top_minutes = 200;
+constexpr int scroller_start = scroller_top_minutes - 30;
+
 using preset = pick_a_quiz_screen::preset;
 // Neither preset touches the chosen quiz or saves anything.
 constexpr preset learning{.minutes = "30",
@@ -126,10 +131,10 @@ std::unique_ptr<QWidget> pick_a_quiz_screen::create_window() {
     ui_.back_button_box = control<QCheckBox>(*window, QStringLiteral("backb"));
     ui_.start_quiz_button = control<QPushButton>(*window, QStringLiteral("Command1"));
 
-    ui_.minutes_scroller->setRange(0, 199);
+    ui_.minutes_scroller->setRange(0, scroller_top_minutes - 1);
     ui_.minutes_scroller->setSingleStep(1);
     ui_.minutes_scroller->setPageStep(1);
-    ui_.minutes_scroller->setValue(170);
+    ui_.minutes_scroller->setValue(scroller_start);
     ui_.start_quiz_button->setDefault(true);
 
     QWidget* w = window.get();
@@ -192,7 +197,7 @@ void pick_a_quiz_screen::apply_timer_visibility() {
 void pick_a_quiz_screen::on_timed_test() { apply_timer_visibility(); }
 
 void pick_a_quiz_screen::on_minutes_scrolled() {
-    ui_.minutes_box->setText(number_to_plain_text(std::abs(200 - ui_.minutes_scroller->value())));
+    ui_.minutes_box->setText(number_to_plain_text(std::abs(scroller_top_minutes - ui_.minutes_scroller->value())));
 }
 
 void pick_a_quiz_screen::on_learning_mode() { apply_preset(learning); }

@@ -6,7 +6,6 @@
 #include "bank/bank_file.h"
 #include "bank/checker/bank_checker.h"
 #include "bank/json/json_reader.h"
-#include "bank/question_record.h"
 #include "support/sample_bank.h"
 #include "support/test_main.h"
 

@@ -1,14 +1,35 @@
 #include "bank/question_bank.h"
 #include "bank/reference_file.h"
+#include "context/quiz_run.h"
+#include "setup/quiz_start_rules.h"
 #include "support/test_main.h"
 
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 
+#include <numeric>
+#include <set>
 #include <stdexcept>
 
 using namespace mireltest;
+
+namespace {
+
+// Questions of the given slots, each saying which it is.
+std::vector<bank_question> questions_in_slots(const std::vector<int>& slots) {
+    std::vector<bank_question> questions;
+    for (const int s : slots) {
+        bank_question q;
+        q.slot = s;
+        q.question = QStringList{QStringLiteral("Question %1").arg(s)};
+        q.choices = {{QStringLiteral("Yes"), true}, {QStringLiteral("No"), false}};
+        questions.push_back(q);
+    }
+    return questions;
+}
+
+}  // namespace
 
 class tst_question_bank : public QObject {
     Q_OBJECT
@@ -19,10 +40,10 @@ private slots:
     void slot_access_is_checked_data();
     void slot_access_is_checked();
     void a_fault_stops_the_program_and_names_itself();
-    void identifiers_run_to_300();
-    void entering_a_run_marks_all_four_quizzes();
-    void reset_clears_run_state_of_1_to_400();
-    void record_copy_is_independent();
+    void identifiers_are_the_slots();
+    void a_run_asks_its_own_quiz();
+    void a_new_run_starts_clean();
+    void a_bank_with_other_questions_is_independent();
     void typed_answer_test_data();
     void typed_answer_test();
     void questions_per_quiz_drops_the_remainder();
@@ -54,11 +75,12 @@ void tst_question_bank::membership_rule() {
 void tst_question_bank::slot_access_is_checked_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<bool>("inside");
-    QTest::addRow("slot 0 exists") << 0 << true;
-    QTest::addRow("slot 1000 exists") << 1000 << true;
-    QTest::addRow("slot 999 exists") << 999 << true;
+    QTest::addRow("slot 1, the first, exists") << 1 << true;
+    QTest::addRow("slot 224, the last, exists") << 224 << true;
+    QTest::addRow("slot 223 exists") << 223 << true;
+    QTest::addRow("slot 225, one past the last, is caught") << 225 << false;
     QTest::addRow("slot 1001 is caught") << 1001 << false;
-    QTest::addRow("slot 1023 is caught, though stored beside 1000") << 1023 << false;
+    QTest::addRow("slot 0 is caught") << 0 << false;
     QTest::addRow("slot -1 is caught") << -1 << false;
 }
 
@@ -68,22 +90,22 @@ void tst_question_bank::slot_access_is_checked() {
     // Here a fault throws, so the test sees it and goes on.
     const fault_reaction before = set_fault_reaction([](const char* what) { throw std::out_of_range(what); });
     const auto restore = qScopeGuard([before] { set_fault_reaction(before); });
-    question_bank bank;
-    const question_bank& read_only = bank;
+    const auto bank = question_bank::compiled();
     if (inside) {
-        // Never written, a slot reads as an empty record; written, it keeps
-        // what was written, for both kinds of access.
-        QCOMPARE(read_only.slot(slot), question_record());
-        QCOMPARE(bank.slot(slot).question_id, 0);
-        bank.slot(slot).question_text = QStringLiteral("kept");
-        QCOMPARE(read_only.slot(slot).question_text, QStringLiteral("kept"));
-        QCOMPARE(bank.slot(slot).question_text, QStringLiteral("kept"));
+        // The question of a slot is the one the bank holds for it, whichever
+        // way it is asked for.
+        const bank_question& asked = bank->question_in_slot(slot);
+        QCOMPARE(asked.slot, slot);
+        QCOMPARE(&asked, &bank->questions().at(static_cast<std::size_t>(slot - 1)));
+        QCOMPARE(&bank->question((slot - 1) % 4 + 1, (slot - 1) / 4 + 1), &asked);
     } else {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bank.slot(slot));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, read_only.slot(slot));
-        question_record record;
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, record.choice_text[7]);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, record.exhibit_file[4]);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bank->question_in_slot(slot));
+        // A question of a quiz past the quiz's share, and a quiz past the fourth.
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bank->question(1, 57));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bank->question(5, 1));
+        // A run's choice order keeps the choices 1 to 6 the boxes show.
+        const choice_order order = identity_order();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, order[7]);
     }
 }
 
@@ -96,62 +118,87 @@ void tst_question_bank::a_fault_stops_the_program_and_names_itself() {
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
     QVERIFY(probe.readAllStandardOutput().isEmpty());
     const QByteArray said = probe.readAllStandardError();
-    QVERIFY2(said.contains("mireltest: internal fault, stopped: index 1001 outside 0..1000"), said.constData());
+    QVERIFY2(said.contains("mireltest: internal fault, stopped: slot 1001 outside the bank's 1..224"),
+             said.constData());
 }
 
-void tst_question_bank::identifiers_run_to_300() {
-    question_bank bank;
-    bank.assign_identifiers();
-    QCOMPARE(bank.slot(1).question_id, 1);
-    QCOMPARE(bank.slot(224).question_id, 224);
-    QCOMPARE(bank.slot(300).question_id, 300);
-    QCOMPARE(bank.slot(301).question_id, 0);
-    QCOMPARE(bank.slot(0).question_id, 0);
+// The number a question shows as its id is its own slot, for every question
+// of the bank and no more.
+void tst_question_bank::identifiers_are_the_slots() {
+    const auto bank = question_bank::compiled();
+    QCOMPARE(bank->total_questions(), 224);
+    for (int s = 1; s <= 224; ++s) QCOMPARE(bank->question_in_slot(s).slot, s);
+    QCOMPARE(bank->questions().front().slot, 1);
+    QCOMPARE(bank->questions().back().slot, 224);
+    // A bank made of questions in any order holds slot s at s - 1.
+    const question_bank shuffled(QStringLiteral("Test"), QString(), questions_in_slots({3, 1, 2}));
+    for (int s = 1; s <= 3; ++s) QCOMPARE(shuffled.questions().at(static_cast<std::size_t>(s - 1)).slot, s);
 }
 
-void tst_question_bank::entering_a_run_marks_all_four_quizzes() {
-    question_bank bank;
-    bank.questions_per_quiz = 3;
-    bank.enter_run();
-    for (int s = 1; s <= 12; ++s) QCOMPARE(bank.slot(s).answer_status, answer_state::in_run);
-    QCOMPARE(bank.slot(13).answer_status, answer_state::none);
-    QCOMPARE(bank.slot(0).answer_status, answer_state::none);
-}
-
-void tst_question_bank::reset_clears_run_state_of_1_to_400() {
-    question_bank bank;
-    for (int s : {1, 400, 401}) {
-        question_record& r = bank.slot(s);
-        r.answer_status = answer_state::wrong;
-        r.choice_marked[6] = 1;
-        r.typed_answer = QStringLiteral("udp");
-        r.choices_arranged = 1;
-        r.question_text = QStringLiteral("content stays");
+// A run asks the questions of its own quiz, each once, every position not
+// judged; the slots past the four quizzes' shares belong to no run.
+void tst_question_bank::a_run_asks_its_own_quiz() {
+    const auto bank = std::make_shared<const question_bank>(QStringLiteral("Test"), QString(),
+                                                            questions_in_slots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(bank->questions_per_quiz(), 3);
+    std::set<int> asked;
+    for (int quiz = 1; quiz <= 4; ++quiz) {
+        const quiz_run run = make_run(bank, quiz_options(), quiz, run_order(bank->questions_per_quiz()), QDateTime());
+        QCOMPARE(run.size(), 3);
+        for (int p = 1; p <= 3; ++p) {
+            QCOMPARE(run.at(p).question->slot, slot_of_question(quiz, p));
+            QCOMPARE(run.at(p).result, outcome::not_judged);
+            asked.insert(run.at(p).question->slot);
+        }
     }
-    bank.reset_run_state();
-    for (int s : {1, 400}) {
-        const question_record& r = bank.slot(s);
-        QCOMPARE(r.answer_status, answer_state::none);
-        QCOMPARE(r.choice_marked[6], 0);
-        QVERIFY(r.typed_answer.isEmpty());
-        QCOMPARE(r.choices_arranged, 0);
-        QCOMPARE(r.question_text, QStringLiteral("content stays"));
-    }
-    QCOMPARE(bank.slot(401).answer_status, answer_state::wrong);
+    QCOMPARE(asked, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
-void tst_question_bank::record_copy_is_independent() {
-    question_bank bank;
-    bank.slot(9).choice_text[2] = QStringLiteral("original");
-    bank.slot(9).choice_correct[2] = 1;
-    question_record copy = bank.slot(9);
-    copy.choice_text[2] = QStringLiteral("changed");
-    copy.choice_text[2][0] = u'C';
-    copy.choice_correct[2] = 0;
-    QCOMPARE(bank.slot(9).choice_text[2], QStringLiteral("original"));
-    QCOMPARE(bank.slot(9).choice_correct[2], 1);
-    bank.slot(9).question_text = QStringLiteral("slot changed");
-    QVERIFY(copy.question_text.isEmpty());
+// What a run did stays with that run: the next run of the same bank starts
+// with every position not judged, no box ticked, nothing typed and the
+// choices not yet arranged, and the bank's content is what it was.
+void tst_question_bank::a_new_run_starts_clean() {
+    const auto bank = question_bank::compiled();
+    const QStringList question = bank->question_in_slot(1).question;
+    quiz_run first = make_run(bank, quiz_options(), 1, run_order(bank->questions_per_quiz()), QDateTime());
+    for (int p : {1, 56}) {
+        run_position& at = first.at(p);
+        at.result = outcome::wrong;
+        at.ticked[5] = true;
+        at.typed_answer = QStringLiteral("udp");
+        at.arranged = true;
+        std::swap(at.order[1], at.order[2]);
+    }
+    const quiz_run next = make_run(bank, quiz_options(), 1, run_order(bank->questions_per_quiz()), QDateTime());
+    for (int p : {1, 56}) {
+        const run_position& at = next.at(p);
+        QCOMPARE(at.result, outcome::not_judged);
+        QCOMPARE(at.ticked, (std::array<bool, most_choices>{}));
+        QVERIFY(at.typed_answer.isEmpty());
+        QVERIFY(!at.arranged);
+        QCOMPARE(at.order, identity_order());
+    }
+    QCOMPARE(bank->question_in_slot(1).question, question);
+    QCOMPARE(first.at(56).result, outcome::wrong);
+}
+
+// A bank asking other questions is a bank of its own: the one it was made
+// from keeps its questions, and the copy keeps the test-level values.
+void tst_question_bank::a_bank_with_other_questions_is_independent() {
+    const auto bank = question_bank::compiled();
+    const bank_question original = bank->question_in_slot(9);
+    std::vector<bank_question> questions = bank->questions();
+    questions.at(8).choices.at(1).text = QStringLiteral("changed");
+    questions.at(8).choices.at(1).text[0] = u'C';
+    questions.at(8).choices.at(1).correct = !original.choices.at(1).correct.value_or(false);
+    const auto other = bank->with_questions(questions);
+    QCOMPARE(bank->question_in_slot(9).choices, original.choices);
+    QCOMPARE(bank->question_in_slot(9).question, original.question);
+    QCOMPARE(other->question_in_slot(9).choices.at(1).text, QStringLiteral("Changed"));
+    QCOMPARE(other->test_name(), bank->test_name());
+    QCOMPARE(other->author_name(), bank->author_name());
+    questions.at(8).question = QStringList{QStringLiteral("slot changed")};
+    QCOMPARE(other->question_in_slot(9).question, original.question);
 }
 
 void tst_question_bank::typed_answer_test_data() {
@@ -175,10 +222,11 @@ void tst_question_bank::typed_answer_test() {
 }
 
 void tst_question_bank::questions_per_quiz_drops_the_remainder() {
-    question_bank bank;
-    bank.total_questions = 227;
-    bank.compute_questions_per_quiz();
-    QCOMPARE(bank.questions_per_quiz, 56);
+    std::vector<int> slots(227);
+    std::iota(slots.begin(), slots.end(), 1);
+    const question_bank bank(QStringLiteral("Test"), QString(), questions_in_slots(slots));
+    QCOMPARE(bank.total_questions(), 227);
+    QCOMPARE(bank.questions_per_quiz(), 56);
 }
 
 void tst_question_bank::reference_files_are_read_from_the_bank_folder_data() {
@@ -218,8 +266,7 @@ void tst_question_bank::reference_files_are_read_from_the_bank_folder() {
     QFETCH(QString, name);
     QFETCH(QString, path);
     QFETCH(bool, outside);
-    question_bank bank;
-    bank.content_folder = content_folder;
+    const question_bank bank(QStringLiteral("Test"), QString(), {}, content_folder);
     const reference_file file = reference_file_for(bank, name);
     QCOMPARE(file.path, path);
     QCOMPARE(file.outside, outside);

@@ -10,13 +10,16 @@
 #include "support/test_main.h"
 #include "welcome/welcome.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include <map>
+#include <array>
+#include <vector>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -25,17 +28,17 @@ namespace {
 
 // A run of quiz 1 in bank order whose positions were judged as given
 // ('r' right, 'w' wrong, anything else never judged), ended by "Quit Test".
-void end_run_with(test_program& p, const QString& verdicts, const std::function<void()>& adjust_bank = {}) {
+void end_run_with(test_program& p, const QString& verdicts, const bank_edit& adjust_bank = {}) {
     start_run(p, {.quiz = 1}, adjust_bank);
     int right = 0;
     for (int n = 1; n <= 56; ++n) {
         const QChar v = n <= verdicts.size() ? verdicts[n - 1] : QChar(u'-');
-        p->bank.slot(slot_of_question(1, n)).answer_status = v == u'r'   ? answer_state::right
-                                                             : v == u'w' ? answer_state::wrong
-                                                                         : answer_state::in_run;
+        at_slot(p, slot_of_question(1, n)).result = v == u'r'   ? outcome::right
+                                                   : v == u'w' ? outcome::wrong
+                                                               : outcome::not_judged;
         if (v == u'r') ++right;
     }
-    p->quiz.right_answers = static_cast<std::int16_t>(right);
+    p->run()->right_answers = right;
     click(p->quest(), QStringLiteral("quitquiz"));
 }
 
@@ -163,13 +166,15 @@ void tst_finalscore::review_filters_list_positions_of_the_run() {
     test_program p;
     // Position 2 holds command output over several lines: it must be listed
     // whole, in one row, so no line of it looks like an entry of its own.
-    end_run_with(p, QStringLiteral("rw-rw---w"), [&] {
-        p->bank.slot(5).question_text = QStringLiteral(
-            "Given this output:\r\n64 bytes from 10.0.0.1  \r\n\r\n64 bytes from 10.0.0.2\r\nwhich is lost?");
+    end_run_with(p, QStringLiteral("rw-rw---w"), [](std::vector<bank_question>& questions) {
+        in_slot(questions, 5).question = {QStringLiteral("Given this output:"), QStringLiteral("64 bytes from 10.0.0.1  "),
+                                          QString(), QStringLiteral("64 bytes from 10.0.0.2"),
+                                          QStringLiteral("which is lost?")};
     });
     QVERIFY(find<QRadioButton>(p->finalscore(), QStringLiteral("whichq(1)"))->isChecked());
     QCOMPARE(list(p)->count(), 56);
-    QCOMPARE(list(p)->item(6)->text(), QStringLiteral(" 7.)   ") + p->bank.slot(slot_of_question(1, 7)).question_text);
+    QCOMPARE(list(p)->item(6)->text(),
+             QStringLiteral(" 7.)   ") + joined_lines(p->bank().question_in_slot(slot_of_question(1, 7)).question));
     QCOMPARE(list(p)->item(1)->text(),
              QStringLiteral(" 2.)   Given this output: 64 bytes from 10.0.0.1 64 bytes from 10.0.0.2 which is lost?"));
     // One row a question: each as tall as a single line.
@@ -211,24 +216,30 @@ void tst_finalscore::show_the_question_needs_a_selection() {
 void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
     test_program p;
     // Random questions and answers, from draws that shuffle both orders.
-    std::map<int, question_record> in_bank_order;  // slot -> content as filled
-    start_run(p, {.quiz = 2, .random_questions = true, .random_answers = true}, [&] {
-        p.random().values = {0.7f, 0.2f, 0.9f, 0.4f};
-        for (int n = 1; n <= 56; ++n) in_bank_order[slot_of_question(2, n)] = p->bank.slot(slot_of_question(2, n));
-    });
-    question_record shown_5th;
+    start_run(p, {.quiz = 2, .random_questions = true, .random_answers = true},
+              [&](std::vector<bank_question>&) { p.random().values = {0.7f, 0.2f, 0.9f, 0.4f}; });
+    QString question_5th;            // as the question screen showed it
+    QStringList choices_5th;         // in the order shown
     for (int n = 1; n <= 7; ++n) {
-        if (n == 5) shown_5th = p->quiz.current_question;
-        if (n == 5) tick(p, correct_letters(p));
+        if (n == 5) {
+            question_5th = text_of(p->quest(), QStringLiteral("Q1"));
+            for (int k = 1; k <= 6; ++k)
+                if (shown(p->quest(), box(k))) choices_5th << text_of(p->quest(), box(k));
+            tick(p, correct_letters(p));
+        }
         click(p->quest(), QStringLiteral("NextButton"));  // all others wrong, the last judged included
     }
-    QCOMPARE(p->quiz.answer_outcome, verdict::wrong);
+    QCOMPARE(p->run()->last_outcome, outcome::wrong);
     // The shuffles moved something: position 5 is not question 5, and its
     // choices stand in another order than the bank's.
-    QVERIFY(p->quiz.question_order[5] != 5);
-    const question_record& filled = in_bank_order[slot_of_question(2, p->quiz.question_order[5])];
-    QCOMPARE(filled.question_text, shown_5th.question_text);
-    QVERIFY(filled.choice_text != shown_5th.choice_text);
+    const bank_question& asked_5th = *p->run()->at(5).question;
+    QVERIFY(asked_5th.slot != slot_of_question(2, 5));
+    QCOMPARE(asked_5th.slot % 4, 2);  // a question of quiz 2
+    QCOMPARE(joined_lines(asked_5th.question), question_5th);
+    QStringList in_bank_order;
+    for (const bank_choice& c : asked_5th.choices) in_bank_order << c.text;
+    QCOMPARE(choices_5th.size(), in_bank_order.size());
+    QVERIFY(in_bank_order != choices_5th);
     click(p->quest(), QStringLiteral("quitquiz"));
     choose_filter(p, 2);
     QCOMPARE(positions_listed(p), QStringList{QStringLiteral(" 5")});
@@ -240,10 +251,9 @@ void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
     QCOMPARE(answers.count(), 1);
     const QString text = answers.last().text;
     QVERIFY(text.startsWith(QStringLiteral("Great Job.\nThe answer(s): ")));
-    QVERIFY(text.contains(QString(shown_5th.question_text).replace(u'\r', QString())));
-    for (int k = 1; k <= 6; ++k)
-        if (!shown_5th.choice_text[k].trimmed().isEmpty())
-            QVERIFY(text.contains(QChar(u'A' + k - 1) + QStringLiteral(".)  ") + shown_5th.choice_text[k]));
+    QVERIFY(text.contains(QString(question_5th).replace(u'\r', QString())));
+    for (qsizetype k = 0; k < choices_5th.size(); ++k)
+        QVERIFY(text.contains(QChar(static_cast<char16_t>(u'A' + k)) + QStringLiteral(".)  ") + choices_5th[k]));
     QVERIFY(p->finalscore().window().isVisible());
     QCOMPARE(list(p)->selectedItems().size(), 1);  // the list and selection stay
     // A never-judged position reopens as not right.
@@ -256,25 +266,47 @@ void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
 
 void tst_finalscore::quit_to_menu_loads_the_start_up_screen_afresh() {
     test_program p;
-    question_record content;
-    start_run(p, {.quiz = 1, .random_answers = true}, [&] {
-        content = p->bank.slot(1);
-        p.random().values = {0.9f};
-    });
-    QVERIFY(p->bank.slot(1).choice_text != content.choice_text);  // shuffled into the slot
+    p->start();
+    // The start-up screen as first shown: the bank's test name and author.
+    auto start_up_texts = [&] {
+        return QStringList{p->welcome().window().windowTitle(), find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->text(),
+                           find<QLineEdit>(p->welcome(), QStringLiteral("author_name2"))->text()};
+    };
+    const QStringList first_shown = start_up_texts();
+    QVERIFY(first_shown[1].contains(p->bank().test_name()));
+    const std::vector<bank_choice> content = p->bank().question_in_slot(1).choices;
+    agree_and_start(p, {.quiz = 1, .random_answers = true},
+                    [&](std::vector<bank_question>&) { p.random().values = {0.9f}; });
+    QVERIFY(shown_choices(at_slot(p, 1)) != content);  // shuffled for the position
+    QVERIFY(p->bank().question_in_slot(1).choices == content);  // the bank keeps its order
+    tick(p, correct_letters(p));
     click(p->quest(), QStringLiteral("NextButton"));
     click(p->quest(), QStringLiteral("quitquiz"));
     click(p->finalscore(), QStringLiteral("Command1"));
     QVERIFY(p->welcome().window().isVisible());
-    QCOMPARE(p->bank.slot(1).choice_text, content.choice_text);  // filled again
+    QCOMPARE(start_up_texts(), first_shown);  // shown afresh from the same bank
+    QVERIFY(p->bank().question_in_slot(1).choices == content);
     QVERIFY(!p->quest().is_loaded());
     QVERIFY(p->finalscore().is_loaded());
     QVERIFY(p->finalscore().window().isHidden());
     QCOMPARE(p.end_calls(), 0);
     click(p->welcome(), QStringLiteral("Start_Quiz"));
-    QCOMPARE(p->bank.slot(1).answer_status, answer_state::none);
-    QCOMPARE(p->bank.slot(1).choices_arranged, 0);
+    QVERIFY(!p->run());  // "I Agree" leaves nothing of the last run
     QVERIFY(p->pick_a_quiz().window().isVisible());
+    // The next run starts clean: nothing judged, ticked or typed, no
+    // position arranged before it is shown.
+    click(p->pick_a_quiz(), QStringLiteral("Command1"));
+    const quiz_run& next = *p->run();
+    QCOMPARE(next.right_answers, 0);
+    QCOMPARE(next.last_outcome, outcome::not_judged);
+    for (int n = 1; n <= next.size(); ++n) {
+        const run_position& position = next.at(n);
+        QCOMPARE(position.result, outcome::not_judged);
+        QVERIFY(position.ticked == (std::array<bool, 6>{}));
+        QVERIFY(position.typed_answer.isEmpty());
+        QCOMPARE(position.arranged, n == next.counter);
+    }
+    for (int k = 1; k <= 6; ++k) QVERIFY(!find<QCheckBox>(p->quest(), mark(k))->isChecked());
 }
 
 MIRELTEST_TEST_MAIN(tst_finalscore)

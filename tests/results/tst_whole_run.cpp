@@ -135,12 +135,12 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
             // Back two positions and answer both anew: 9 turns right, 10 wrong.
             click(quest, QStringLiteral("backbutton"));
             click(quest, QStringLiteral("backbutton"));
-            QCOMPARE(p->quiz.question_counter, 9);
+            QCOMPARE(p->run()->counter, 9);
             answer(9, plan::right);
             click(quest, QStringLiteral("NextButton"));
             answer(10, plan::wrong);
             click(quest, QStringLiteral("NextButton"));
-            QCOMPARE(p->quiz.question_counter, 11);
+            QCOMPARE(p->run()->counter, 11);
         }
         QCOMPARE(answers->count(), windows_expected + (n >= 5 ? 1 : 0));  // and the clue box
         if (n == 5) QVERIFY(!p->exhibit().is_loaded() && !p->diagram().is_loaded());

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include <vector>
+
 using namespace mireltest;
 using namespace mireltest::testing;
 
@@ -48,7 +50,9 @@ void tst_accessibility::question_screen_as_a_screen_reader_sees_it() {
     QAccessibleInterface* mark_a = node(quest, mark(1));
     QCOMPARE(mark_a->role(), QAccessible::CheckBox);
     QCOMPARE(mark_a->text(QAccessible::Name), QStringLiteral("Answer A"));
-    QCOMPARE(mark_a->text(QAccessible::Description), p->quiz.current_question.choice_text[1]);
+    const run_position& on_display = p->run()->on_display();
+    const QString choice_a = shown_choices(on_display).at(0).text;
+    QCOMPARE(mark_a->text(QAccessible::Description), choice_a);
     QVERIFY(!mark_a->state().checked);
     find<QCheckBox>(quest, mark(1))->setChecked(true);
     QVERIFY(mark_a->state().checked);
@@ -58,9 +62,9 @@ void tst_accessibility::question_screen_as_a_screen_reader_sees_it() {
     QAccessibleTextInterface* question = node(quest, QStringLiteral("Q1"))->textInterface();
     QVERIFY(question);
     QCOMPARE(question->text(0, question->characterCount()),
-             QString(p->quiz.current_question.question_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+             joined_lines(on_display.question->question).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QAccessibleTextInterface* answer_a = node(quest, box(1))->textInterface();
-    QCOMPARE(answer_a->text(0, answer_a->characterCount()), p->quiz.current_question.choice_text[1]);
+    QCOMPARE(answer_a->text(0, answer_a->characterCount()), choice_a);
     // Each figure is heard as its caption and its value; a label by its text.
     QCOMPARE(node(quest, QStringLiteral("score"))->text(QAccessible::Name), QStringLiteral("Score: 1 of 2 right"));
     QCOMPARE(node(quest, QStringLiteral("Percent_Right"))->text(QAccessible::Name),
@@ -84,7 +88,8 @@ void tst_accessibility::question_screen_as_a_screen_reader_sees_it() {
 
 void tst_accessibility::every_window_is_announced_by_its_role_and_caption() {
     test_program p;
-    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [&] { p->bank.slot(1).clue = QStringLiteral("a clue"); });
+    start_run(p, {.quiz = 1, .answer_when_wrong = true},
+              [](std::vector<bank_question>& questions) { in_slot(questions, 1).clue = QStringLiteral("a clue"); });
     struct seen {
         QString name;
         QAccessible::Role role;
@@ -147,7 +152,7 @@ void tst_accessibility::results_figures_are_heard_with_their_captions() {
     }
     click(quest, QStringLiteral("quitquiz"));
     screen& results = p->finalscore();
-    const int questions = p->bank.questions_per_quiz;
+    const int questions = p->bank().questions_per_quiz();
     struct figure {
         const char* control;
         QString heard;
@@ -171,7 +176,7 @@ void tst_accessibility::the_time_left_changes_the_caption_but_not_the_name() {
     QWidget& window = p->quest().window();
     QStringList names, titles, descriptions;
     for (int seconds : {2, 4, 6, 8, 12}) {
-        p.clock().time = p->quiz.quiz_start_time->addSecs(seconds);
+        p.clock().time = p->run()->start_time.addSecs(seconds);
         p->quest().on_tick();
         names << node(window)->text(QAccessible::Name);
         titles << window.windowTitle();

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <vector>
+
 using namespace mireltest;
 using namespace mireltest::testing;
 
@@ -115,7 +117,7 @@ void tst_keyboard::a_short_run_by_keys_alone() {
     }
     for (QChar c : correct_letters(p)) press(quest, Qt::Key(Qt::Key_1 + (c.unicode() - u'A')));
     press(quest, Qt::Key_Space);
-    QCOMPARE(p->quiz.question_counter, 4);
+    QCOMPARE(p->run()->counter, 4);
     // "Quit Test" is two steps back from NEXT.
     press(quest, Qt::Key_Backtab, Qt::ShiftModifier);
     press(quest, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -141,7 +143,12 @@ void tst_keyboard::a_short_run_by_keys_alone() {
 
 void tst_keyboard::letter_keys_never_reach_a_typing_box() {
     test_program p;
-    start_run(p, {.quiz = 1}, [&] { p->bank.slot(5).question_type = QStringLiteral("FILL"); });
+    start_run(p, {.quiz = 1}, [](std::vector<bank_question>& questions) {
+        bank_question& r = in_slot(questions, 5);
+        r.kind = question_kind::typed_answer;
+        for (const bank_choice& c : r.choices) r.accepted_answers << c.text;
+        r.choices.clear();
+    });
     screen& quest = p->quest();
     press(quest, Qt::Key_B);  // on NEXT: ticks B
     QVERIFY(find<QCheckBox>(quest, mark(2))->isChecked());
@@ -150,7 +157,7 @@ void tst_keyboard::letter_keys_never_reach_a_typing_box() {
     press(quest, Qt::Key_F);  // a five-choice question: F is not on the screen
     QVERIFY(!find<QCheckBox>(quest, mark(6))->isChecked());
     press(quest, Qt::Key_Return);
-    QCOMPARE(p->quiz.question_counter, 2);
+    QCOMPARE(p->run()->counter, 2);
     auto* typing = find<QPlainTextEdit>(quest, box(1));
     QVERIFY(tab_to(quest, box(1)));
     QTest::keyClicks(typing, QStringLiteral("abc 123"));
@@ -166,13 +173,13 @@ void tst_keyboard::enter_on_an_answer_mark_is_next_and_space_ticks_it() {
     press(quest, Qt::Key_Space);
     QVERIFY(find<QCheckBox>(quest, mark(2))->isChecked());
     press(quest, Qt::Key_Return);  // NEXT: the question is judged with B ticked
-    QCOMPARE(p->quiz.question_counter, 2);
-    QCOMPARE(p->bank.slot(1).choice_marked[2], 1);
+    QCOMPARE(p->run()->counter, 2);
+    QVERIFY(at_slot(p, 1).ticked.at(1));
     QVERIFY(tab_to(quest, mark(1)));
     press(quest, Qt::Key_Enter);  // the keypad's Enter alike
-    QCOMPARE(p->quiz.question_counter, 3);
-    QCOMPARE(p->bank.slot(5).choice_marked[1], 0);
-    QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);
+    QCOMPARE(p->run()->counter, 3);
+    QVERIFY(!at_slot(p, 5).ticked.at(0));
+    QCOMPARE(at_slot(p, 5).result, outcome::wrong);
 }
 
 void tst_keyboard::letter_keys_after_a_click_on_an_answers_text_data() {
@@ -195,7 +202,7 @@ void tst_keyboard::letter_keys_after_a_click_on_an_answers_text() {
     QVERIFY(find<QCheckBox>(quest, mark(3))->isChecked());
     press(quest, Qt::Key_3);
     QVERIFY(!find<QCheckBox>(quest, mark(3))->isChecked());
-    QCOMPARE(text->toPlainText(), p->quiz.current_question.choice_text[clicked]);
+    QCOMPARE(text->toPlainText(), shown_choices(p->run()->on_display()).at(static_cast<std::size_t>(clicked - 1)).text);
 }
 
 void tst_keyboard::review_list_by_arrow_keys_and_enter_data() {
@@ -232,7 +239,9 @@ void tst_keyboard::review_list_by_arrow_keys_and_enter() {
     press(results, Qt::Key_Return);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().window, QStringLiteral("theanswer"));
-    QCOMPARE(p->quiz.current_index, slot_of_question(1, p->quiz.question_order[position]));
+    // The window speaks of the question at that position.
+    QVERIFY(answers.last().text.contains(joined_lines(p->run()->at(position).question->question).remove(u'\r')));
+    QVERIFY(!answers.last().text.contains(joined_lines(p->run()->at(3 - position).question->question).remove(u'\r')));
 }
 
 void tst_keyboard::enter_on_a_focused_button_presses_it_data() {
@@ -281,10 +290,10 @@ void tst_keyboard::enter_on_a_focused_button_presses_it() {
 // answer, and Enter still closes the window.
 void tst_keyboard::the_answer_window_scrolls_by_keys_while_close_has_the_focus() {
     test_program p;
-    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [&] {
+    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [](std::vector<bank_question>& questions) {
         QStringList lines;
         for (int i = 1; i <= 80; ++i) lines << QStringLiteral("Line %1 of a long explanation.").arg(i);
-        p->bank.slot(slot_of_question(1, 1)).explanation = lines.join(QStringLiteral("\r\n"));
+        in_slot(questions, slot_of_question(1, 1)).explanation = lines;
     });
     modal_answerer answers([](QWidget& w) {
         QWidget* close = w.focusWidget();

@@ -20,6 +20,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
 using namespace mireltest;
 using namespace mireltest::testing;
 
@@ -30,6 +33,13 @@ void back(test_program& p) { click(p->quest(), QStringLiteral("backbutton")); }
 
 // Slot of run position n (random questions off): quiz q, question n.
 int slot_at(int quiz, int n) { return slot_of_question(quiz, n); }
+
+// Whether shown choice k (1 to 6) of a position is correct; a box past the
+// choices is no correct one.
+bool correct_at(const run_position& position, int k) {
+    const std::vector<bank_choice> shown = shown_choices(position);
+    return k <= std::ssize(shown) && shown[static_cast<std::size_t>(k - 1)].correct == true;
+}
 
 }  // namespace
 
@@ -60,43 +70,39 @@ void tst_navigation::next_judges_stores_and_scores() {
     start_run(p, {.quiz = 1});
     tick(p, correct_letters(p));
     next(p);
-    QCOMPARE(p->bank.slot(1).answer_status, answer_state::right);
-    QCOMPARE(p->quiz.answer_outcome, verdict::right);
-    for (int k = 1; k <= 6; ++k) QCOMPARE(p->bank.slot(1).choice_marked[k], p->bank.slot(1).choice_correct[k]);
+    QCOMPARE(at_slot(p, 1).result, outcome::right);
+    QCOMPARE(p->run()->last_outcome, outcome::right);
+    for (int k = 1; k <= 6; ++k) QCOMPARE(at_slot(p, 1).ticked.at(k - 1), correct_at(at_slot(p, 1), k));
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
     QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 100%"));
     next(p);  // nothing ticked: wrong, never demanded
-    QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);
-    QCOMPARE(p->quiz.answer_outcome, verdict::wrong);
-    QCOMPARE(p->quiz.right_answers, 1);
+    QCOMPARE(at_slot(p, 5).result, outcome::wrong);
+    QCOMPARE(p->run()->last_outcome, outcome::wrong);
+    QCOMPARE(p->run()->right_answers, 1);
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 2"));
     QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 50%"));
 }
 
 void tst_navigation::typed_right_answer_is_judged_right() {
     test_program p;
-    start_run(p, {.quiz = 1}, [&] {
-        question_record& r = p->bank.slot(1);
-        r.question_type = QStringLiteral("FILL");
-        for (int k = 1; k <= 6; ++k) r.choice_text[k] = QString();
-        r.choice_text[1] = QStringLiteral("TCP");
-        r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
+    start_run(p, {.quiz = 1}, [](std::vector<bank_question>& questions) {
+        bank_question& q = in_slot(questions, 1);
+        q.kind = question_kind::typed_answer;
+        q.choices.clear();
+        q.accepted_answers = {QStringLiteral("TCP"), QStringLiteral("Transmission Control Protocol")};
     });
     QTest::keyClicks(find<QPlainTextEdit>(p->quest(), box(1)), QStringLiteral(" transmission control protocol "));
     next(p);
-    QCOMPARE(p->bank.slot(1).answer_status, answer_state::right);
-    QCOMPARE(p->bank.slot(1).typed_answer, QStringLiteral(" transmission control protocol "));
+    QCOMPARE(at_slot(p, 1).result, outcome::right);
+    QCOMPARE(at_slot(p, 1).typed_answer, QStringLiteral(" transmission control protocol "));
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
     QCOMPARE(text_of(p->quest(), QStringLiteral("Percent_Right")), QStringLiteral(" 100%"));
 }
 
 void tst_navigation::hidden_marks_are_neither_stored_nor_judged() {
     test_program p;
-    // Five choices, and a correct flag left on the missing sixth.
-    start_run(p, {.quiz = 1}, [&] {
-        p->bank.slot(1).choice_text[6] = QString();
-        p->bank.slot(1).choice_correct[6] = 1;
-    });
+    // Five choices: the sixth box has no choice to judge.
+    start_run(p, {.quiz = 1}, [](std::vector<bank_question>& questions) { in_slot(questions, 1).choices.resize(5); });
     auto* sixth = find<QCheckBox>(p->quest(), mark(6));
     QVERIFY(sixth->isHidden());
     QString correct = correct_letters(p);
@@ -104,8 +110,8 @@ void tst_navigation::hidden_marks_are_neither_stored_nor_judged() {
     tick(p, correct);
     sixth->setChecked(true);  // a tick on the hidden box: neither kept nor counted
     next(p);
-    QCOMPARE(p->bank.slot(1).answer_status, answer_state::right);
-    QCOMPARE(p->bank.slot(1).choice_marked[6], 0);
+    QCOMPARE(at_slot(p, 1).result, outcome::right);
+    QVERIFY(!at_slot(p, 1).ticked.at(5));
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
 }
 
@@ -130,10 +136,10 @@ void tst_navigation::answer_window_opens_as_the_options_say() {
     if (answer_right) tick(p, correct_letters(p));
     // While the window is open the verdict is not stored yet and the score
     // is not recounted: both come after it closes.
-    answer_state status_while_open = answer_state::none;  // slot 2 is in the run: never none
+    std::optional<outcome> status_while_open;  // none unless the window came up
     QString score_while_open;
     modal_answerer answers([&](QWidget&) {
-        status_while_open = p->bank.slot(2).answer_status;
+        status_while_open = at_slot(p, 2).result;
         score_while_open = text_of(p->quest(), QStringLiteral("score"));
     });
     next(p);
@@ -141,20 +147,19 @@ void tst_navigation::answer_window_opens_as_the_options_say() {
     if (!opens_with.isEmpty()) {
         QCOMPARE(answers.last().title, QStringLiteral("The Answer"));
         QVERIFY(answers.last().text.startsWith(opens_with));
-        QCOMPARE(status_while_open, answer_state::in_run);
+        QVERIFY(status_while_open == outcome::not_judged);
         QVERIFY(score_while_open.isEmpty());
     }
     QVERIFY(!p->theanswer().is_loaded());
-    QCOMPARE(p->quiz.question_counter, 2);
-    QCOMPARE(p->bank.slot(2).answer_status, answer_right ? answer_state::right : answer_state::wrong);
+    QCOMPARE(p->run()->counter, 2);
+    QCOMPARE(at_slot(p, 2).result, answer_right ? outcome::right : outcome::wrong);
 }
 
 void tst_navigation::answer_window_is_modal_centred_and_closes_from_the_keyboard() {
     test_program p;
-    start_run(p, {.quiz = 1, .random_answers = true, .answer_when_wrong = true}, [&] {
-        p.random().values = {0.9f, 0.1f, 0.5f};
-    });
-    const question_record shown_question = p->quiz.current_question;  // choices as the user sees them
+    start_run(p, {.quiz = 1, .random_answers = true, .answer_when_wrong = true},
+              [&](std::vector<bank_question>&) { p.random().values = {0.9f, 0.1f, 0.5f}; });
+    const std::vector<bank_choice> shown = shown_choices(p->run()->on_display());  // as the user sees them
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         modal_answerer answers([&](QWidget& window) {
             QCOMPARE(window.objectName(), QStringLiteral("theanswer"));
@@ -174,7 +179,7 @@ void tst_navigation::answer_window_is_modal_centred_and_closes_from_the_keyboard
         back(p);  // position 1 again, then judged (nothing ticked) by NEXT
         next(p);
         QCOMPARE(answers.count(), 1);
-        QVERIFY(answers.last().text.contains(QStringLiteral("A.)  ") + shown_question.choice_text[1]));
+        QVERIFY(answers.last().text.contains(QStringLiteral("A.)  ") + shown.at(0).text));
         QVERIFY(!p->theanswer().is_loaded());
     }
 }
@@ -186,11 +191,11 @@ void tst_navigation::rejudging_after_back_counts_once() {
     next(p);
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 1/ 1"));
     back(p);
-    QCOMPARE(p->quiz.question_counter, 1);
+    QCOMPARE(p->run()->counter, 1);
     tick(p, QString());
     next(p);
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 0/ 1"));
-    QCOMPARE(p->quiz.right_answers, 0);
+    QCOMPARE(p->run()->right_answers, 0);
 }
 
 void tst_navigation::back_from_position_3_throws_its_ticks_away() {
@@ -202,14 +207,14 @@ void tst_navigation::back_from_position_3_throws_its_ticks_away() {
     next(p);
     tick(p, QStringLiteral("D"));  // never judged
     back(p);
-    QCOMPARE(p->quiz.question_counter, 2);
-    QCOMPARE(p->quiz.current_index, slot_at(3, 2));
+    QCOMPARE(p->run()->counter, 2);
+    QCOMPARE(p->run()->on_display().question->slot, slot_at(3, 2));
     QVERIFY(find<QCheckBox>(p->quest(), mark(2))->isChecked());
     QVERIFY(find<QCheckBox>(p->quest(), mark(3))->isChecked());
     QVERIFY(!find<QCheckBox>(p->quest(), mark(1))->isChecked());
     next(p);  // position 2 judged again with its stored marks, position 3 shown unticked
-    QCOMPARE(p->quiz.question_counter, 3);
-    QCOMPARE(p->bank.slot(slot_at(3, 3)).answer_status, answer_state::in_run);
+    QCOMPARE(p->run()->counter, 3);
+    QCOMPARE(at_slot(p, slot_at(3, 3)).result, outcome::not_judged);
     for (int k = 1; k <= 6; ++k) QVERIFY(!find<QCheckBox>(p->quest(), mark(k))->isChecked());
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")).right(2), QStringLiteral(" 2"));  // 2 judged
 }
@@ -219,10 +224,10 @@ void tst_navigation::back_at_position_1_restores_stored_marks() {
     start_run(p, {.quiz = 4});
     tick(p, QStringLiteral("AB"));
     back(p);
-    QCOMPARE(p->quiz.question_counter, 1);
-    QCOMPARE(p->quiz.current_index, 4);
+    QCOMPARE(p->run()->counter, 1);
+    QCOMPARE(p->run()->on_display().question->slot, 4);
     QVERIFY(!find<QCheckBox>(p->quest(), mark(1))->isChecked());
-    QCOMPARE(p->bank.slot(4).answer_status, answer_state::in_run);
+    QCOMPARE(at_slot(p, 4).result, outcome::not_judged);
 }
 
 void tst_navigation::gauge_follows_the_wrong_share() {
@@ -256,11 +261,11 @@ void tst_navigation::gauge_lower_than_20_twips_is_hidden() {
     QVERIFY(box_twips / 56 < 20 && 2 * box_twips / 56 >= 20);
     QWidget* gauge = find<QWidget>(p->quest(), QStringLiteral("the_gauge"));
     for (int n = 1; n <= 56; ++n)
-        p->bank.slot(slot_at(1, n)).answer_status = n == 1 ? answer_state::wrong : answer_state::right;
+        at_slot(p, slot_at(1, n)).result = n == 1 ? outcome::wrong : outcome::right;
     p->quest().calculate_score();
     QVERIFY(gauge->isHidden());
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 55/ 56"));
-    p->bank.slot(slot_at(1, 2)).answer_status = answer_state::wrong;
+    at_slot(p, slot_at(1, 2)).result = outcome::wrong;
     p->quest().calculate_score();
     QVERIFY(!gauge->isHidden());
     QCOMPARE(gauge->height(), twips_to_pixels(float(box_twips * (1.0 - 54.0 / 56.0))));
@@ -272,8 +277,8 @@ void tst_navigation::alt_n_acts_as_next() {
     p->quest().window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p->quest().window()));
     QTest::keyClick(&p->quest().window(), Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(p->quiz.question_counter, 2);  // a shortcut clicks the button after a short press animation
-    QCOMPARE(p->bank.slot(1).answer_status, answer_state::wrong);
+    QTRY_COMPARE(p->run()->counter, 2);  // a shortcut clicks the button after a short press animation
+    QCOMPARE(at_slot(p, 1).result, outcome::wrong);
 }
 
 void tst_navigation::next_and_back_close_an_open_exhibit() {
@@ -292,8 +297,8 @@ void tst_navigation::quit_at_position_1_scores_nothing() {
     start_run(p, {.quiz = 2});
     tick(p, correct_letters(p));  // not judged: quitting judges nothing
     click(p->quest(), QStringLiteral("quitquiz"));
-    QCOMPARE(p->quiz.question_counter, 56);
-    QCOMPARE(p->bank.slot(2).answer_status, answer_state::in_run);
+    QCOMPARE(p->run()->counter, 56);
+    QCOMPARE(at_slot(p, 2).result, outcome::not_judged);
     QVERIFY(p->finalscore().window().isVisible());
     QCOMPARE(text_of(p->finalscore(), QStringLiteral("rig")), QStringLiteral(" 0"));
     QCOMPARE(text_of(p->finalscore(), QStringLiteral("tot")), QStringLiteral(" 56"));
@@ -312,9 +317,9 @@ void tst_navigation::next_on_the_last_position_ends_the_run() {
     QVERIFY(!p->finalscore().is_loaded());
     tick(p, correct_letters(p));
     next(p);
-    QCOMPARE(p->quiz.question_counter, 56);
-    QCOMPARE(p->bank.slot(slot_at(1, 56)).answer_status, answer_state::right);
-    QCOMPARE(p->quiz.right_answers, 1);
+    QCOMPARE(p->run()->counter, 56);
+    QCOMPARE(at_slot(p, slot_at(1, 56)).result, outcome::right);
+    QCOMPARE(p->run()->right_answers, 1);
     QVERIFY(p->finalscore().window().isVisible());
     QVERIFY(p->quest().window().isHidden());
     QCOMPARE(p.end_calls(), 0);
@@ -323,7 +328,7 @@ void tst_navigation::next_on_the_last_position_ends_the_run() {
 void tst_navigation::clue_box_shows_the_clue_as_written() {
     test_program p;
     const QString clue = QStringLiteral("Try show <interface> & compare <b>both</b> ends");
-    start_run(p, {.quiz = 1}, [&] { p->bank.slot(1).clue = clue; });
+    start_run(p, {.quiz = 1}, [&](std::vector<bank_question>& questions) { in_slot(questions, 1).clue = clue; });
     QMessageBox* box = nullptr;
     int buttons = 0;
     QMessageBox::Icon icon = QMessageBox::Question;
@@ -344,7 +349,7 @@ void tst_navigation::clue_box_shows_the_clue_as_written() {
     QCOMPARE(buttons, 1);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY(find<QCheckBox>(p->quest(), mark(2))->isChecked());  // the screen keeps its ticks
-    QCOMPARE(p->quiz.question_counter, 1);
+    QCOMPARE(p->run()->counter, 1);
 }
 
 MIRELTEST_TEST_MAIN(tst_navigation)

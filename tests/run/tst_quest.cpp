@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <vector>
+
 using namespace mireltest;
 using namespace mireltest::testing;
 
@@ -137,9 +139,13 @@ void tst_quest::controls_stand_at_their_places() {
 
 void tst_quest::load_clears_the_boxes_and_hides_the_gauge() {
     test_program p;
-    p->quiz.score_graph_on = 1;
-    p->quiz.back_button_on = 0;
+    // The screen loads again, hidden, at the end of a run: it takes that
+    // run's options, here live scoring without BACK.
+    start_run(p, {.quiz = 1, .live_scoring = true, .back_button = false});
+    click(p->quest(), QStringLiteral("quitquiz"));
     screen& q = p->quest();
+    QVERIFY(q.is_loaded());
+    QVERIFY(q.window().isHidden());
     QVERIFY(find<QWidget>(q, QStringLiteral("the_gauge"))->isHidden());
     QVERIFY(shown(q, QStringLiteral("Gauge1")));
     QVERIFY(!shown(q, QStringLiteral("backbutton")));
@@ -173,12 +179,12 @@ void tst_quest::first_display_shows_position_and_choices() {
     test_program p;
     start_run(p, {.quiz = 3});
     screen& q = p->quest();
-    const question_record& slot = p->bank.slot(3);
+    const bank_question& slot = p->bank().question_in_slot(3);
     QCOMPARE(text_of(q, QStringLiteral("question_number")), QStringLiteral(" 1"));
     QCOMPARE(text_of(q, QStringLiteral("qid")), QStringLiteral(" 3"));
     QCOMPARE(text_of(q, QStringLiteral("Directions")), QStringLiteral(" Please Select the correct answer(s)"));
-    QCOMPARE(text_of(q, QStringLiteral("Q1")), slot.question_text);
-    QCOMPARE(text_of(q, box(1)), slot.choice_text[1]);
+    QCOMPARE(text_of(q, QStringLiteral("Q1")), joined_lines(slot.question));
+    QCOMPARE(text_of(q, box(1)), slot.choices.at(0).text);
     QVERIFY(!find<QCheckBox>(q, mark(1))->isChecked());
     QVERIFY(!shown(q, QStringLiteral("typestuff")));
     for (int k = 1; k <= 3; ++k) {
@@ -187,48 +193,48 @@ void tst_quest::first_display_shows_position_and_choices() {
     }
     QCOMPARE(q.window().focusWidget(), find<QWidget>(q, QStringLiteral("NextButton")));
     QVERIFY(find<QPlainTextEdit>(q, box(1))->isReadOnly());
-    QCOMPARE(p->quiz.current_question.question_text, slot.question_text);
-    QCOMPARE(p->quiz.current_question.choice_text, slot.choice_text);
-    QCOMPARE(p->quiz.current_question.choice_correct, slot.choice_correct);
+    // The position on display asks slot 3, its choices as the bank gives them.
+    const run_position& position = p->run()->on_display();
+    QCOMPARE(position.question, &slot);
+    QVERIFY(shown_choices(position) == slot.choices);
 }
 
 void tst_quest::five_choice_question_hides_choice_six() {
     test_program p;
-    start_run(p, {.quiz = 1}, [&] {
-        question_record& r = p->bank.slot(1);
-        r.choice_text[6] = QString();
-        r.choice_text[5] = QStringLiteral("   ");  // blank counts as no choice
-    });
+    // A question of four choices (a blank choice never gets past the checker).
+    start_run(p, {.quiz = 1}, [](std::vector<bank_question>& questions) { in_slot(questions, 1).choices.resize(4); });
     screen& q = p->quest();
     for (int k = 1; k <= 4; ++k) QVERIFY(shown(q, box(k)) && shown(q, mark(k)));
     for (int k = 5; k <= 6; ++k) QVERIFY(!shown(q, box(k)) && !shown(q, mark(k)));
-    QCOMPARE(p->quiz.choice_count, 4);
+    QCOMPARE(shown_choices(p->run()->on_display()).size(), std::size_t(4));
 }
 
 void tst_quest::unshuffled_choices_are_arranged_in_bank_order() {
     test_program p;
-    question_record before;
-    start_run(p, {.quiz = 2}, [&] { before = p->bank.slot(2); });
-    const question_record& slot = p->bank.slot(2);
-    QCOMPARE(slot.choices_arranged, 1);
+    std::vector<bank_choice> before;
+    start_run(p, {.quiz = 2}, [&](std::vector<bank_question>& questions) { before = in_slot(questions, 2).choices; });
+    const run_position& position = at_slot(p, 2);
+    QVERIFY(position.arranged);
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(text_of(p->quest(), box(k)), before.choice_text[k]);
-        QCOMPARE(slot.choice_text[k], before.choice_text[k]);
-        QCOMPARE(slot.choice_correct[k], before.choice_correct[k]);
+        const auto i = static_cast<std::size_t>(k - 1);
+        QCOMPARE(text_of(p->quest(), box(k)), i < before.size() ? before[i].text : QString());
+        QCOMPARE(position.order[k], k);
     }
+    QVERIFY(shown_choices(position) == before);  // texts and flags as in the bank
+    QVERIFY(p->bank().question_in_slot(2).choices == before);
 }
 
 void tst_quest::shuffled_arrangement_is_kept_on_a_second_display() {
     test_program p;
     QStringList bank_order;
-    QList<std::int16_t> bank_flags;
-    start_run(p, {.quiz = 1, .random_answers = true}, [&] {
-        question_record& r = p->bank.slot(1);
+    QList<bool> bank_flags;
+    start_run(p, {.quiz = 1, .random_answers = true}, [&](std::vector<bank_question>& questions) {
+        bank_question& r = in_slot(questions, 1);
+        r.choices.clear();
         for (int k = 1; k <= 6; ++k) {
-            r.choice_text[k] = QStringLiteral("choice %1").arg(k);
-            r.choice_correct[k] = k == 2 ? 1 : 0;
-            bank_order << r.choice_text[k];
-            bank_flags << r.choice_correct[k];
+            r.choices.push_back({QStringLiteral("choice %1").arg(k), k == 2});
+            bank_order << r.choices.back().text;
+            bank_flags << (k == 2);
         }
         p.random().values = {0.99f, 0.0f, 0.5f, 0.2f, 0.7f, 0.4f};
     });
@@ -237,13 +243,19 @@ void tst_quest::shuffled_arrangement_is_kept_on_a_second_display() {
     //        -> [2 3 4 6 5 1] -> [2 3 1 6 5 4]
     const std::vector<int> order{2, 3, 1, 6, 5, 4};
     screen& q = p->quest();
-    const question_record& slot = p->bank.slot(1);
+    const std::vector<bank_choice> arranged = shown_choices(at_slot(p, 1));
+    QCOMPARE(arranged.size(), std::size_t(6));
     for (int k = 1; k <= 6; ++k) {
-        const int from = order[static_cast<std::size_t>(k - 1)];
+        const auto i = static_cast<std::size_t>(k - 1);
+        const int from = order[i];
         QCOMPARE(text_of(q, box(k)), bank_order[from - 1]);
-        QCOMPARE(slot.choice_text[k], bank_order[from - 1]);
-        QCOMPARE(slot.choice_correct[k], bank_flags[from - 1]);  // flags move with their texts
+        QCOMPARE(at_slot(p, 1).order[k], from);
+        QCOMPARE(arranged[i].text, bank_order[from - 1]);
+        QVERIFY(arranged[i].correct == bank_flags[from - 1]);  // flags move with their texts
     }
+    // The bank keeps its own order: only the position is arranged.
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(p->bank().question_in_slot(1).choices.at(static_cast<std::size_t>(k - 1)).text, bank_order[k - 1]);
     QCOMPARE(find<QCheckBox>(q, mark(1))->text(), QStringLiteral("A."));
     // Position 1 is judged with B ticked; the tick made on position 2 is
     // thrown away by BACK, and position 1 comes back with its stored mark.
@@ -252,35 +264,46 @@ void tst_quest::shuffled_arrangement_is_kept_on_a_second_display() {
     QTest::mouseClick(find<QPushButton>(q, QStringLiteral("NextButton")), Qt::LeftButton);
     find<QCheckBox>(q, mark(3))->setChecked(true);
     QTest::mouseClick(find<QPushButton>(q, QStringLiteral("backbutton")), Qt::LeftButton);
-    QCOMPARE(p->quiz.question_counter, 1);
+    QCOMPARE(p->run()->counter, 1);
     for (int k = 1; k <= 6; ++k) QCOMPARE(text_of(q, box(k)), bank_order[order[static_cast<std::size_t>(k - 1)] - 1]);
     QVERIFY(find<QCheckBox>(q, mark(2))->isChecked());
     QVERIFY(!find<QCheckBox>(q, mark(3))->isChecked());
-    QCOMPARE(p->bank.slot(5).choice_marked[3], 0);  // position 2 (slot 5) was never judged
+    QVERIFY(!at_slot(p, 5).ticked.at(2));  // position 2 (slot 5) was never judged
+    QCOMPARE(at_slot(p, 5).result, outcome::not_judged);
 }
 
 void tst_quest::typed_answer_question_has_its_presentation() {
     test_program p;
-    start_run(p, {.quiz = 1}, [&] {
-        question_record& r = p->bank.slot(1);
-        r.question_type = QStringLiteral("Fill_in");
-        r.question_text = QStringLiteral("Which transport protocol does a web server use for HTTP/1.1?");
-        r.choice_text[1] = QStringLiteral("TCP");
-        r.choice_text[2] = QStringLiteral("Transmission Control Protocol");
-        for (int k = 3; k <= 6; ++k) r.choice_text[k].clear();
-        r.typed_answer = QStringLiteral("tcp");
+    start_run(p, {.quiz = 1}, [](std::vector<bank_question>& questions) {
+        bank_question& r = in_slot(questions, 1);
+        r.kind = question_kind::typed_answer;
+        r.question = {QStringLiteral("Which transport protocol does a web server use for HTTP/1.1?")};
+        r.choices.clear();
+        r.accepted_answers = {QStringLiteral("TCP"), QStringLiteral("Transmission Control Protocol")};
     });
     screen& q = p->quest();
     auto* answer = find<QPlainTextEdit>(q, box(1));
-    QVERIFY(shown(q, box(1)));
-    QVERIFY(!answer->isReadOnly());
-    QCOMPARE(answer->frameShape(), QFrame::StyledPanel);
+    auto presented_for_typing = [&] {
+        QVERIFY(shown(q, box(1)));
+        QVERIFY(!answer->isReadOnly());
+        QCOMPARE(answer->frameShape(), QFrame::StyledPanel);
+        for (int k = 1; k <= 6; ++k) QVERIFY(!shown(q, mark(k)));
+        for (int k = 2; k <= 6; ++k) QVERIFY(!shown(q, box(k)));
+        QVERIFY(shown(q, QStringLiteral("typestuff")));
+        QCOMPARE(text_of(q, QStringLiteral("Directions")), QStringLiteral(" Please Type in the Correct Answer"));
+        QCOMPARE(q.window().focusWidget(), find<QWidget>(q, QStringLiteral("NextButton")));
+    };
+    presented_for_typing();
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(answer->toPlainText().isEmpty());  // nothing typed yet in this run
+    // The answer as last judged comes back with its position.
+    QTest::keyClicks(answer, QStringLiteral("tcp"));
+    QTest::mouseClick(find<QPushButton>(q, QStringLiteral("NextButton")), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(q, QStringLiteral("backbutton")), Qt::LeftButton);
+    QCOMPARE(p->run()->counter, 1);
+    presented_for_typing();
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(answer->toPlainText(), QStringLiteral("tcp"));
-    for (int k = 1; k <= 6; ++k) QVERIFY(!shown(q, mark(k)));
-    for (int k = 2; k <= 6; ++k) QVERIFY(!shown(q, box(k)));
-    QVERIFY(shown(q, QStringLiteral("typestuff")));
-    QCOMPARE(text_of(q, QStringLiteral("Directions")), QStringLiteral(" Please Type in the Correct Answer"));
-    QCOMPARE(q.window().focusWidget(), find<QWidget>(q, QStringLiteral("NextButton")));
     // The next choice question puts the box back into its normal presentation.
     QTest::mouseClick(find<QPushButton>(q, QStringLiteral("NextButton")), Qt::LeftButton);
     QVERIFY(answer->isReadOnly());
@@ -291,16 +314,21 @@ void tst_quest::typed_answer_question_has_its_presentation() {
 
 void tst_quest::enter_in_an_answer_box_acts_as_next() {
     test_program p;
-    start_run(p, {.quiz = 1}, [&] { p->bank.slot(1).question_type = QStringLiteral("FILL"); });
+    start_run(p, {.quiz = 1}, [](std::vector<bank_question>& questions) {
+        bank_question& r = in_slot(questions, 1);
+        r.kind = question_kind::typed_answer;
+        for (const bank_choice& c : r.choices) r.accepted_answers << c.text;
+        r.choices.clear();
+    });
     screen& q = p->quest();
     auto* answer = find<QPlainTextEdit>(q, box(1));
     QTest::keyClicks(answer, QStringLiteral("udp"));
     QTest::keyClick(answer, Qt::Key_Return);
-    QCOMPARE(p->quiz.question_counter, 2);
-    QCOMPARE(p->bank.slot(1).typed_answer, QStringLiteral("udp"));  // judged as typed, no line break added
+    QCOMPARE(p->run()->counter, 2);
+    QCOMPARE(at_slot(p, 1).typed_answer, QStringLiteral("udp"));  // judged as typed, no line break added
     QTest::keyClick(find<QPlainTextEdit>(q, box(3)), Qt::Key_Enter);
-    QCOMPARE(p->quiz.question_counter, 3);
-    QCOMPARE(p->bank.slot(5).answer_status, answer_state::wrong);  // position 2 judged (nothing ticked)
+    QCOMPARE(p->run()->counter, 3);
+    QCOMPARE(at_slot(p, 5).result, outcome::wrong);  // position 2 judged (nothing ticked)
     QVERIFY(!text_of(q, box(3)).contains(u'\n'));
 }
 
@@ -314,7 +342,7 @@ void tst_quest::question_box_passes_focus_to_next() {
     QTest::mouseClick(question->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
     QCOMPARE(QApplication::focusWidget(), find<QWidget>(q, QStringLiteral("NextButton")));
     QTest::keyClick(question, Qt::Key_Return);  // nothing special: no move
-    QCOMPARE(p->quiz.question_counter, 1);
+    QCOMPARE(p->run()->counter, 1);
 }
 
 void tst_quest::live_scoring_and_back_button_follow_the_options() {
@@ -341,7 +369,7 @@ void tst_quest::clue_button_follows_the_clue() {
     QFETCH(QString, clue);
     QFETCH(bool, visible);
     test_program p;
-    start_run(p, {.quiz = 1}, [&] { p->bank.slot(1).clue = clue; });
+    start_run(p, {.quiz = 1}, [&](std::vector<bank_question>& questions) { in_slot(questions, 1).clue = clue; });
     QCOMPARE(shown(p->quest(), QStringLiteral("cluebutton")), visible);
 }
 
@@ -358,8 +386,8 @@ void tst_quest::back_at_position_one_stays_there() {
     test_program p;
     start_run(p, {.quiz = 4});
     QTest::mouseClick(find<QPushButton>(p->quest(), QStringLiteral("backbutton")), Qt::LeftButton);
-    QCOMPARE(p->quiz.question_counter, 1);
-    QCOMPARE(p->quiz.current_index, 4);
+    QCOMPARE(p->run()->counter, 1);
+    QCOMPARE(p->run()->on_display().question->slot, 4);
 }
 
 MIRELTEST_TEST_MAIN(tst_quest)

@@ -179,10 +179,10 @@ void tst_run_rules::recount_covers_the_whole_run() {
     quiz.question_order[1] = 3;  // slot 10
     quiz.question_order[2] = 1;  // slot 2
     quiz.question_order[3] = 2;  // slot 6
-    bank.slot(10).answer_status = answer_state::right;
-    bank.slot(2).answer_status = answer_state::wrong;
-    bank.slot(6).answer_status = answer_state::in_run;
-    bank.slot(14).answer_status = answer_state::right;  // not in this run
+    bank.slot(10).answer_status = outcome::right;
+    bank.slot(2).answer_status = outcome::wrong;
+    bank.slot(6).answer_status = outcome::not_judged;
+    bank.slot(14).answer_status = outcome::right;  // not in this run
     const run_tally tally = tally_run(bank, quiz);
     QCOMPARE(tally.right, 1);
     QCOMPARE(tally.wrong, 1);
@@ -197,9 +197,9 @@ void tst_run_rules::answer_text_of_a_choice_question() {
                              QStringLiteral("B.)    kept blanks") + crlf + QStringLiteral("C.)  choice 3") + crlf +
                              QStringLiteral("D.)  choice 4") + crlf + QStringLiteral("E.)  choice 5") + crlf +
                              QStringLiteral("F.)  choice 6") + crlf + crlf + r.explanation + crlf;
-    QCOMPARE(compose_answer_text(r, verdict::right), expected);
+    QCOMPARE(compose_answer_text(r, outcome::right), expected);
     QVERIFY(
-        compose_answer_text(r, verdict::wrong)
+        compose_answer_text(r, outcome::wrong)
             .startsWith(QStringLiteral("Incorrect.") + crlf + QStringLiteral("The correct answer(s):  A C") + crlf));
     QVERIFY(compose_answer_text(r, verdict::none).startsWith(QStringLiteral("Incorrect.")));  // before any judging
 }
@@ -210,7 +210,7 @@ void tst_run_rules::answer_text_of_a_typed_question() {
     const QString expected = QStringLiteral("Incorrect.") + crlf + QStringLiteral("The correct answer(s): TCP") + crlf +
                              crlf + QStringLiteral("Which protocol?") + crlf + crlf +
                              QStringLiteral("TCP acknowledges.") + crlf;
-    QCOMPARE(compose_answer_text(r, verdict::wrong), expected);
+    QCOMPARE(compose_answer_text(r, outcome::wrong), expected);
 }
 
 void tst_run_rules::answer_text_of_a_five_choice_question_with_a_note() {
@@ -218,7 +218,7 @@ void tst_run_rules::answer_text_of_a_five_choice_question_with_a_note() {
     r.choice_text[6] = QString();
     r.explanation = QStringLiteral("Why.");
     r.answer_note = QStringLiteral("See also the exhibit.");
-    const QString text = compose_answer_text(r, verdict::right);
+    const QString text = compose_answer_text(r, outcome::right);
     QVERIFY(text.contains(crlf + QStringLiteral("E.)  choice 5") + crlf + crlf + QStringLiteral("Why.")));
     QVERIFY(!text.contains(QStringLiteral("F.)")));
     QVERIFY(text.endsWith(QStringLiteral("Why.") + crlf + QStringLiteral("See also the exhibit.")));

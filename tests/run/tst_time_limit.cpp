@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
+
 using namespace mireltest;
 using namespace mireltest::testing;
 
@@ -141,7 +143,7 @@ void tst_time_limit::run_ended_early_is_not_ended_again() {
 void tst_time_limit::limit_of_600_minutes_is_kept() {
     test_program p;
     start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("600")});
-    QCOMPARE(p->quiz.time_limit_minutes, 600);
+    QVERIFY(p->run()->options.time_limit_minutes == std::int16_t{600});
     tick_at(p, 0);
     QCOMPARE(p->quest().window().windowTitle(), caption_with(QStringLiteral(" 600")));
     modal_answerer answers;
@@ -176,7 +178,7 @@ void tst_time_limit::time_running_out_behind_the_answer_window() {
     QVERIFY(p->finalscore().window().isVisible());
     QVERIFY(!p->quest().is_loaded());
     // Its verdict counts, in the score and under its filter.
-    QCOMPARE(p->bank.slot(1).answer_status, right ? answer_state::right : answer_state::wrong);
+    QCOMPARE(at_slot(p, 1).result, right ? outcome::right : outcome::wrong);
     QCOMPARE(text_of(p->finalscore(), QStringLiteral("rig")), right ? QStringLiteral(" 1") : QStringLiteral(" 0"));
     click(p->finalscore(), right ? QStringLiteral("whichq(2)") : QStringLiteral("whichq(0)"));
     auto* list = find<QListWidget>(p->finalscore(), QStringLiteral("List1"));

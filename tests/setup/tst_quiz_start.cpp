@@ -128,7 +128,7 @@ void tst_quiz_start::start_copies_options_and_marks_the_run() {
     find<QLineEdit>(p->pick_a_quiz(), QStringLiteral("timeamount"))->setText(QStringLiteral("3.5"));
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("answer_when_right"))->setChecked(true);
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("scoregraph"))->setChecked(false);
-    p->quiz.answer_outcome = verdict::wrong;
+    p->run()->last_outcome = outcome::wrong;
     const int reseeds = p.random().reseeds;
     start(p);
     const quiz_state& q = p->quiz;
@@ -144,12 +144,12 @@ void tst_quiz_start::start_copies_options_and_marks_the_run() {
     QCOMPARE(q.back_button_on, 1);
     QCOMPARE(q.score_graph_on, 0);
     QCOMPARE(q.right_answers, 0);
-    QCOMPARE(q.answer_outcome, verdict::wrong);  // kept until the first judging
+    QCOMPARE(q.answer_outcome, outcome::wrong);  // kept until the first judging
     QCOMPARE(q.question_counter, 1);
     QCOMPARE(q.current_index, 4);
     QVERIFY(p.random().reseeds >= reseeds + 2);  // the start, then the display
-    for (int s = 1; s <= 224; ++s) QCOMPARE(p->bank.slot(s).answer_status, answer_state::in_run);
-    QCOMPARE(p->bank.slot(225).answer_status, answer_state::none);
+    for (int s = 1; s <= 224; ++s) QCOMPARE(at_slot(p, s).result, outcome::not_judged);
+    QCOMPARE(at_slot(p, 225).result, answer_state::none);
     QVERIFY(p->pick_a_quiz().window().isHidden());
     QVERIFY(p->quest().window().isVisible());
     QCOMPARE(p->pick_a_quiz().window().cursor().shape(), Qt::ArrowCursor);

@@ -52,7 +52,7 @@ void tst_own_banks::every_quiz_of_a_sample_bank_is_taken() {
     QCOMPARE(int(reading.format), format);
     test_program p(std::move(reading.bank));
     p->start();
-    QCOMPARE(p->bank.test_name, test_name);
+    QCOMPARE(p->bank().test_name(), test_name);
     QCOMPARE(int(p->bank.total_questions), questions);
 
     modal_answerer answers;
@@ -60,7 +60,7 @@ void tst_own_banks::every_quiz_of_a_sample_bank_is_taken() {
     for (int quiz = 1; quiz <= 4; ++quiz) {
         agree_and_start(p, {.quiz = quiz, .random_answers = true, .answer_when_right = true});
         screen& quest = p->quest();
-        for (int n = 1; n <= p->bank.questions_per_quiz; ++n) {
+        for (int n = 1; n <= p->bank().questions_per_quiz(); ++n) {
             if (shown(quest, QStringLiteral("typestuff"))) {
                 ++typed_seen;
                 QTest::keyClicks(find<QPlainTextEdit>(quest, box(1)), p->quiz.current_question.choice_text[1]);
@@ -69,12 +69,12 @@ void tst_own_banks::every_quiz_of_a_sample_bank_is_taken() {
             }
             click(quest, QStringLiteral("NextButton"));
         }
-        QCOMPARE(answers.count(), quiz * p->bank.questions_per_quiz);
+        QCOMPARE(answers.count(), quiz * p->bank().questions_per_quiz());
         QVERIFY2(answers.last().text.startsWith(QStringLiteral("Great Job.")), qPrintable(answers.last().text));
         screen& results = p->finalscore();
         QVERIFY(results.window().isVisible());
         QCOMPARE(text_of(results, QStringLiteral("per")), QStringLiteral(" 100%"));
-        QCOMPARE(find<QListWidget>(results, QStringLiteral("List1"))->count(), p->bank.questions_per_quiz);
+        QCOMPARE(find<QListWidget>(results, QStringLiteral("List1"))->count(), p->bank().questions_per_quiz());
         click(results, QStringLiteral("Command1"));
         QVERIFY(p->welcome().window().isVisible());
     }

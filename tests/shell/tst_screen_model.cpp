@@ -189,7 +189,7 @@ void tst_screen_model::end_of_run_keeps_results_and_unloads_the_rest() {
     QVERIFY(p->quest().is_loaded());
     QVERIFY(p->quest().window().isHidden());
     QVERIFY(!p->has_ended());
-    QCOMPARE(p->quiz.question_counter, p->bank.questions_per_quiz);
+    QCOMPARE(p->run()->counter, p->bank().questions_per_quiz());
 }
 
 void tst_screen_model::centre_form_centres_on_the_display() {

@@ -330,7 +330,7 @@ void tst_start_up::a_whole_quiz_on_a_bank_file() {
     modal_answerer answers;
     start_run(p, setup);
     QCOMPARE(p->bank.total_questions, 9);
-    QCOMPARE(p->bank.questions_per_quiz, 2);
+    QCOMPARE(p->bank().questions_per_quiz(), 2);
     QCOMPARE(p->bank.content_folder, QFileInfo(small_bank).absolutePath());
 
     // Quiz 3, position 1: slot 3, true or false, its two choices swapped.
@@ -365,7 +365,7 @@ void tst_start_up::a_whole_quiz_on_a_bank_file() {
              QStringLiteral("Study Group Bank 2.0") + welcome_screen::engine_version);
     QCOMPARE(p->bank.slot(3).choice_text[1], QStringLiteral("True"));
     QCOMPARE(p->bank.slot(3).choice_correct[1], 1);
-    QCOMPARE(p->bank.slot(3).answer_status, answer_state::right);  // run state stays until "I Agree"
+    QCOMPARE(at_slot(p, 3).result, outcome::right);  // run state stays until "I Agree"
 }
 
 void tst_start_up::an_unreachable_display_never_stops_the_program_data() {

@@ -104,9 +104,9 @@ void tst_welcome::load_fills_bank_and_screen() {
     test_program p;
     p->start();
     QWidget& w = p->welcome().window();
-    QCOMPARE(w.windowTitle(), p->bank.test_name + QStringLiteral("    --  Mirel Test Engine 2.21"));
-    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->text(), p->bank.test_name);
-    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("author_name2"))->text(), p->bank.author_name);
+    QCOMPARE(w.windowTitle(), p->bank().test_name() + QStringLiteral("    --  Mirel Test Engine 2.21"));
+    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->text(), p->bank().test_name());
+    QCOMPARE(find<QLineEdit>(p->welcome(), QStringLiteral("author_name2"))->text(), p->bank().author_name());
     QVERIFY(find<QPlainTextEdit>(p->welcome(), QStringLiteral("test_description"))->toPlainText().size() > 3000);
     QCOMPARE(find<QLabel>(p->welcome(), QStringLiteral("Label1"))->text(),
              QStringLiteral("Do you agree to the license agreement to the left?"));
@@ -116,7 +116,7 @@ void tst_welcome::load_fills_bank_and_screen() {
     QCOMPARE(p->bank.slot(1).question_id, 1);
     QCOMPARE(p->bank.slot(300).question_id, 300);
     QCOMPARE(p->bank.slot(301).question_id, 0);
-    QCOMPARE(p->bank.questions_per_quiz, 56);
+    QCOMPARE(p->bank().questions_per_quiz(), 56);
     QCOMPARE(w.size(), QSize(613, 403));
 }
 
@@ -174,24 +174,24 @@ void tst_welcome::never_shows_please_wait() {
     p->start();
     qApp->removeEventFilter(&watcher);
     QVERIFY(!watcher.texts_when_shown.isEmpty());
-    for (const QString& text : watcher.texts_when_shown) QCOMPARE(text, p->bank.test_name);
+    for (const QString& text : watcher.texts_when_shown) QCOMPARE(text, p->bank().test_name());
 }
 
 void tst_welcome::i_agree_resets_run_state_and_shows_options() {
     test_program p;
     p->start();
     question_record& slot = p->bank.slot(400);
-    slot.answer_status = answer_state::wrong;
+    slot.answer_status = outcome::wrong;
     slot.choice_marked[3] = 1;
     slot.typed_answer = QStringLiteral("tcp");
     slot.choices_arranged = 1;
-    p->bank.slot(401).answer_status = answer_state::right;
+    at_slot(p, 401).result = outcome::right;
     QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")), Qt::LeftButton);
     QCOMPARE(slot.answer_status, answer_state::none);
     QCOMPARE(slot.choice_marked[3], 0);
     QVERIFY(slot.typed_answer.isEmpty());
     QCOMPARE(slot.choices_arranged, 0);
-    QCOMPARE(p->bank.slot(401).answer_status, answer_state::right);  // past the reset range
+    QCOMPARE(at_slot(p, 401).result, outcome::right);  // past the reset range
     QVERIFY(p->pick_a_quiz().window().isVisible());
     QCOMPARE(p->pick_a_quiz().window().focusWidget(), find<QPushButton>(p->pick_a_quiz(), QStringLiteral("Command1")));
     QVERIFY(p->welcome().is_loaded());
@@ -208,7 +208,7 @@ void tst_welcome::reload_fills_the_bank_again() {
     p->welcome().show();
     QCOMPARE(p->bank.slot(5).choice_text[1], first_choice);
     QCOMPARE(p->bank.slot(7).question_id, 7);
-    QCOMPARE(p->welcome().window().windowTitle(), p->bank.test_name + welcome_screen::engine_version);
+    QCOMPARE(p->welcome().window().windowTitle(), p->bank().test_name() + welcome_screen::engine_version);
 }
 
 MIRELTEST_TEST_MAIN(tst_welcome)

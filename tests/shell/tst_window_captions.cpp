@@ -75,7 +75,7 @@ void tst_window_captions::every_screen_shows_its_own_caption() {
     p->start();
     QVERIFY(QTest::qWaitForWindowExposed(&p->welcome().window()));
     QCOMPARE(caption_shown(p->welcome().window()),
-             p->bank.test_name + QStringLiteral("    --  Mirel Test Engine 2.21"));
+             p->bank().test_name() + QStringLiteral("    --  Mirel Test Engine 2.21"));
 
     working_folder folder;  // the first question's exhibit and diagram
     QVERIFY(folder.ready());
