@@ -34,8 +34,8 @@ void end_run_with(test_program& p, const QString& verdicts, const bank_edit& adj
     for (int n = 1; n <= 56; ++n) {
         const QChar v = n <= verdicts.size() ? verdicts[n - 1] : QChar(u'-');
         at_slot(p, slot_of_question(1, n)).result = v == u'r'   ? outcome::right
-                                                   : v == u'w' ? outcome::wrong
-                                                               : outcome::not_judged;
+                                                    : v == u'w' ? outcome::wrong
+                                                                : outcome::not_judged;
         if (v == u'r') ++right;
     }
     p->run()->right_answers = right;
@@ -167,9 +167,9 @@ void tst_finalscore::review_filters_list_positions_of_the_run() {
     // Position 2 holds command output over several lines: it must be listed
     // whole, in one row, so no line of it looks like an entry of its own.
     end_run_with(p, QStringLiteral("rw-rw---w"), [](std::vector<bank_question>& questions) {
-        in_slot(questions, 5).question = {QStringLiteral("Given this output:"), QStringLiteral("64 bytes from 10.0.0.1  "),
-                                          QString(), QStringLiteral("64 bytes from 10.0.0.2"),
-                                          QStringLiteral("which is lost?")};
+        in_slot(questions, 5).question = {QStringLiteral("Given this output:"),
+                                          QStringLiteral("64 bytes from 10.0.0.1  "), QString(),
+                                          QStringLiteral("64 bytes from 10.0.0.2"), QStringLiteral("which is lost?")};
     });
     QVERIFY(find<QRadioButton>(p->finalscore(), QStringLiteral("whichq(1)"))->isChecked());
     QCOMPARE(list(p)->count(), 56);
@@ -216,10 +216,11 @@ void tst_finalscore::show_the_question_needs_a_selection() {
 void tst_finalscore::reopened_question_shows_its_own_verdict_and_order() {
     test_program p;
     // Random questions and answers, from draws that shuffle both orders.
-    start_run(p, {.quiz = 2, .random_questions = true, .random_answers = true},
-              [&](std::vector<bank_question>&) { p.random().values = {0.7f, 0.2f, 0.9f, 0.4f}; });
-    QString question_5th;            // as the question screen showed it
-    QStringList choices_5th;         // in the order shown
+    start_run(p, {.quiz = 2, .random_questions = true, .random_answers = true}, [&](std::vector<bank_question>&) {
+        p.random().values = {0.7f, 0.2f, 0.9f, 0.4f};
+    });
+    QString question_5th;     // as the question screen showed it
+    QStringList choices_5th;  // in the order shown
     for (int n = 1; n <= 7; ++n) {
         if (n == 5) {
             question_5th = text_of(p->quest(), QStringLiteral("Q1"));
@@ -269,15 +270,16 @@ void tst_finalscore::quit_to_menu_loads_the_start_up_screen_afresh() {
     p->start();
     // The start-up screen as first shown: the bank's test name and author.
     auto start_up_texts = [&] {
-        return QStringList{p->welcome().window().windowTitle(), find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->text(),
+        return QStringList{p->welcome().window().windowTitle(),
+                           find<QLineEdit>(p->welcome(), QStringLiteral("test_name"))->text(),
                            find<QLineEdit>(p->welcome(), QStringLiteral("author_name2"))->text()};
     };
     const QStringList first_shown = start_up_texts();
-    QVERIFY(first_shown[1].contains(p->bank().test_name()));
+    QCOMPARE(first_shown[1], p->bank().test_name());
     const std::vector<bank_choice> content = p->bank().question_in_slot(1).choices;
     agree_and_start(p, {.quiz = 1, .random_answers = true},
                     [&](std::vector<bank_question>&) { p.random().values = {0.9f}; });
-    QVERIFY(shown_choices(at_slot(p, 1)) != content);  // shuffled for the position
+    QVERIFY(shown_choices(at_slot(p, 1)) != content);           // shuffled for the position
     QVERIFY(p->bank().question_in_slot(1).choices == content);  // the bank keeps its order
     tick(p, correct_letters(p));
     click(p->quest(), QStringLiteral("NextButton"));

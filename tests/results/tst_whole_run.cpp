@@ -21,8 +21,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -76,10 +78,12 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
     for (const char* name : {"timeron", "answer_when_right", "random_questions", "random_answers"})
         box_named(options, name)->setChecked(false);
     QVERIFY(box_named(options, "answer_when_wrong")->isChecked());
-    question_record& fifth = p->bank.slot(slot_of_question(2, 5));
-    fifth.clue = QStringLiteral("Look at the routing table.");
-    fifth.exhibit_file[1] = QStringLiteral("exhibit.txt");
-    fifth.diagram_file[1] = QStringLiteral("diagram.png");
+    edit_bank(p, [](std::vector<bank_question>& questions) {
+        bank_question& fifth = in_slot(questions, slot_of_question(2, 5));
+        fifth.clue = QStringLiteral("Look at the routing table.");
+        fifth.exhibit_files = QStringList{QStringLiteral("exhibit.txt")};
+        fifth.diagram_files = QStringList{QStringLiteral("diagram.png")};
+    });
     click(options, QStringLiteral("Command1"));
 
     screen& quest = p->quest();
@@ -101,7 +105,7 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
     });
     auto answer = [&](int n, plan how) {
         // The answer window shows each CR LF as one line break.
-        question_on_display = QString(p->quiz.current_question.question_text).replace(u'\r', QString());
+        question_on_display = joined_lines(p->run()->on_display().question->question).remove(u'\r');
         const QString correct = correct_letters(p);
         tick(p, how == plan::right ? correct : how == plan::wrong ? wrong_letters(correct) : QString());
         if (how != plan::right) ++windows_expected;
@@ -178,7 +182,7 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
 
     // Reopen position 9, answered right after BACK.
     list->setCurrentRow(static_cast<int>(right_positions.indexOf(QStringLiteral(" 9"))));
-    const QString ninth = p->bank.slot(slot_of_question(2, 9)).question_text;
+    const QString ninth = joined_lines(p->bank().question(2, 9).question);
     modal_answerer review;
     click(results, QStringLiteral("cmdviewquest"));
     QCOMPARE(review.count(), 1);
@@ -195,11 +199,19 @@ void tst_whole_run::a_quiz_from_start_up_to_results_and_back_to_the_menu() {
     QCOMPARE(find<QLineEdit>(again, QStringLiteral("timeamount"))->text(), QStringLiteral("45"));
     QVERIFY(box_named(again, "answer_when_right")->isChecked());
     QVERIFY(box_named(again, "random_questions")->isChecked());
+    QVERIFY(!p->run());  // nothing of the last run is kept
+    // The next run of quiz 2: every position not judged, nothing ticked or
+    // typed, none arranged before it is shown.
+    find<QRadioButton>(again, QStringLiteral("which_quiz(2)"))->setChecked(true);
+    click(again, QStringLiteral("Command1"));
+    const quiz_run& next = *p->run();
+    QCOMPARE(next.size(), 56);
     for (int n = 1; n <= 56; ++n) {
-        const question_record& slot = p->bank.slot(slot_of_question(2, n));
-        QCOMPARE(slot.answer_status, answer_state::none);
-        QCOMPARE(slot.choices_arranged, 0);
-        for (int k = 1; k <= 6; ++k) QCOMPARE(slot.choice_marked[k], 0);
+        const run_position& position = next.at(n);
+        QCOMPARE(position.result, outcome::not_judged);
+        QCOMPARE(position.arranged, n == 1);
+        QVERIFY(position.ticked == (std::array<bool, 6>{}));
+        QVERIFY(position.typed_answer.isEmpty());
     }
     QCOMPARE(p.end_calls(), 0);
 }

@@ -157,8 +157,9 @@ void tst_navigation::answer_window_opens_as_the_options_say() {
 
 void tst_navigation::answer_window_is_modal_centred_and_closes_from_the_keyboard() {
     test_program p;
-    start_run(p, {.quiz = 1, .random_answers = true, .answer_when_wrong = true},
-              [&](std::vector<bank_question>&) { p.random().values = {0.9f, 0.1f, 0.5f}; });
+    start_run(p, {.quiz = 1, .random_answers = true, .answer_when_wrong = true}, [&](std::vector<bank_question>&) {
+        p.random().values = {0.9f, 0.1f, 0.5f};
+    });
     const std::vector<bank_choice> shown = shown_choices(p->run()->on_display());  // as the user sees them
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         modal_answerer answers([&](QWidget& window) {
@@ -260,8 +261,7 @@ void tst_navigation::gauge_lower_than_20_twips_is_hidden() {
     const double box_twips = pixels_to_twips(find<QWidget>(p->quest(), QStringLiteral("Gauge1"))->height());
     QVERIFY(box_twips / 56 < 20 && 2 * box_twips / 56 >= 20);
     QWidget* gauge = find<QWidget>(p->quest(), QStringLiteral("the_gauge"));
-    for (int n = 1; n <= 56; ++n)
-        at_slot(p, slot_at(1, n)).result = n == 1 ? outcome::wrong : outcome::right;
+    for (int n = 1; n <= 56; ++n) at_slot(p, slot_at(1, n)).result = n == 1 ? outcome::wrong : outcome::right;
     p->quest().calculate_score();
     QVERIFY(gauge->isHidden());
     QCOMPARE(text_of(p->quest(), QStringLiteral("score")), QStringLiteral(" 55/ 56"));

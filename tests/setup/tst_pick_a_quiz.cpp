@@ -53,6 +53,12 @@ void open_options(test_program& p) {
     QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")), Qt::LeftButton);
 }
 
+// "Start the Quiz" on the options as they stand: the run takes them.
+const quiz_options& start_with_the_options(test_program& p) {
+    QTest::mouseClick(find<QPushButton>(p->pick_a_quiz(), QStringLiteral("Command1")), Qt::LeftButton);
+    return p->run()->options;
+}
+
 }  // namespace
 
 class tst_pick_a_quiz : public QObject {
@@ -70,7 +76,7 @@ private slots:
     void stored_values_are_outside_input_data();
     void stored_values_are_outside_input();
     void minutes_without_a_number_save_as_initial_value();
-    void load_reseeds_and_sets_answer_flags_without_marker();
+    void load_reseeds_and_takes_no_answer_option_from_the_store_without_marker();
 };
 
 void tst_pick_a_quiz::first_run_shows_initial_values() {
@@ -237,7 +243,7 @@ void tst_pick_a_quiz::saved_settings_come_back_after_restart() {
     QVERIFY(again.ticked("answer_when_right"));
     QVERIFY(!again.ticked("backb"));
     QVERIFY(again.ticked("random_answers"));
-    QCOMPARE(p->quiz.answer_when_right_on, 1);
+    QCOMPARE(start_with_the_options(p).answer_when_right, true);
 }
 
 // clang-format off
@@ -247,21 +253,20 @@ void tst_pick_a_quiz::stored_values_are_outside_input_data() {
     QTest::addColumn<QString>("minutes");    // stored minutes
     QTest::addColumn<int>("expected_flag");  // -1: every box keeps its initial value
     QTest::addColumn<QString>("expected_minutes");
-    QTest::addColumn<int>("quiz_flag");      // answer_when_wrong_on after the load
-    QTest::addRow("saved values apply") << "saved" << " 0" << " 45.5" << 0 << "45.5" << 0;
-    QTest::addRow("missing marker ignores the rest") << "" << " 1" << " 45" << -1 << "30" << 1;
-    QTest::addRow("marker with a trailing blank") << "saved " << " 0" << " 45" << -1 << "30" << 0;
-    QTest::addRow("marker in capitals") << "Saved" << " 0" << " 45" << -1 << "30" << 0;
-    QTest::addRow("empty values read as 0") << "saved" << "" << "" << 0 << "0" << 0;
-    QTest::addRow("letters read as 0") << "saved" << "abc" << "abc" << 0 << "0" << 0;
-    QTest::addRow("flag 2 keeps the boxes") << "saved" << " 2" << " 30" << -1 << "30" << 0;
-    QTest::addRow("flag -1 keeps the boxes") << "saved" << "-1" << "-1" << -1 << "-1" << 0;
-    QTest::addRow("a half rounds to even 0") << "saved" << " .5" << " 10" << 0 << "10" << 0;
-    QTest::addRow("beyond a double keeps the minutes") << "saved" << " 1e999" << " 1e999" << -1 << "30" << 0;
-    QTest::addRow("beyond 16 bits shows the number") << "saved" << " 70000" << " 70000" << -1 << "70000" << 0;
-    QTest::addRow("thousands of characters") << "saved" << QString(5000, u'7') << QString(5000, u'7') << -1 << "30" << 0;
-    QTest::addRow("thousands of letters") << "saved" << QString(5000, u'x') << QString(5000, u'x') << 0 << "0" << 0;
-    QTest::addRow("ticked as stored") << "saved" << " 1" << " 30" << 1 << "30" << 1;
+    QTest::addRow("saved values apply") << "saved" << " 0" << " 45.5" << 0 << "45.5";
+    QTest::addRow("missing marker ignores the rest") << "" << " 1" << " 45" << -1 << "30";
+    QTest::addRow("marker with a trailing blank") << "saved " << " 0" << " 45" << -1 << "30";
+    QTest::addRow("marker in capitals") << "Saved" << " 0" << " 45" << -1 << "30";
+    QTest::addRow("empty values read as 0") << "saved" << "" << "" << 0 << "0";
+    QTest::addRow("letters read as 0") << "saved" << "abc" << "abc" << 0 << "0";
+    QTest::addRow("flag 2 keeps the boxes") << "saved" << " 2" << " 30" << -1 << "30";
+    QTest::addRow("flag -1 keeps the boxes") << "saved" << "-1" << "-1" << -1 << "-1";
+    QTest::addRow("a half rounds to even 0") << "saved" << " .5" << " 10" << 0 << "10";
+    QTest::addRow("beyond a double keeps the minutes") << "saved" << " 1e999" << " 1e999" << -1 << "30";
+    QTest::addRow("beyond 16 bits shows the number") << "saved" << " 70000" << " 70000" << -1 << "70000";
+    QTest::addRow("thousands of characters") << "saved" << QString(5000, u'7') << QString(5000, u'7') << -1 << "30";
+    QTest::addRow("thousands of letters") << "saved" << QString(5000, u'x') << QString(5000, u'x') << 0 << "0";
+    QTest::addRow("ticked as stored") << "saved" << " 1" << " 30" << 1 << "30";
 }
 // clang-format on
 
@@ -271,7 +276,6 @@ void tst_pick_a_quiz::stored_values_are_outside_input() {
     QFETCH(QString, minutes);
     QFETCH(int, expected_flag);
     QFETCH(QString, expected_minutes);
-    QFETCH(int, quiz_flag);
     test_program p;
     using namespace saved_options;
     if (!marker.isEmpty()) p.settings().write(section, marker_key, marker);
@@ -295,7 +299,12 @@ void tst_pick_a_quiz::stored_values_are_outside_input() {
         QCOMPARE(v.ticked(b.name), expected_flag == -1 ? b.initial : expected_flag == 1);
     }
     QCOMPARE(v.minutes_shown(), v.ticked("timeron"));
-    QCOMPARE(p->quiz.answer_when_wrong_on, quiz_flag);
+    // The run takes the boxes as shown, never the stored values themselves.
+    const bool wrong_box = v.ticked("answer_when_wrong");
+    const bool right_box = v.ticked("answer_when_right");
+    const quiz_options& run = start_with_the_options(p);
+    QCOMPARE(run.answer_when_wrong, wrong_box);
+    QCOMPARE(run.answer_when_right, right_box);
 }
 
 void tst_pick_a_quiz::minutes_without_a_number_save_as_initial_value() {
@@ -310,18 +319,21 @@ void tst_pick_a_quiz::minutes_without_a_number_save_as_initial_value() {
     QCOMPARE(p.settings().read(QStringLiteral("stuff"), QStringLiteral("timedminutes")), QStringLiteral(" 0"));
 }
 
-void tst_pick_a_quiz::load_reseeds_and_sets_answer_flags_without_marker() {
+void tst_pick_a_quiz::load_reseeds_and_takes_no_answer_option_from_the_store_without_marker() {
     test_program p;
     using namespace saved_options;
     p.settings().write(section, answer_when_right_key, QStringLiteral(" 1"));
-    p->quiz.answer_when_wrong_on = 1;
+    p.settings().write(section, answer_when_wrong_key, QStringLiteral(" 0"));
     const int reseeds = p.random().reseeds;
     open_options(p);
     QCOMPARE(p.random().reseeds, reseeds + 1);
-    // The flags are taken from the store even without the marker; the boxes are not.
-    QCOMPARE(p->quiz.answer_when_right_on, 1);
-    QCOMPARE(p->quiz.answer_when_wrong_on, 0);
+    // Without the marker the stored values reach neither the boxes nor the
+    // run started from them.
     QVERIFY(!options_view{p->pick_a_quiz()}.ticked("answer_when_right"));
+    QVERIFY(options_view{p->pick_a_quiz()}.ticked("answer_when_wrong"));
+    const quiz_options& run = start_with_the_options(p);
+    QCOMPARE(run.answer_when_right, false);
+    QCOMPARE(run.answer_when_wrong, true);
 }
 
 MIRELTEST_TEST_MAIN(tst_pick_a_quiz)

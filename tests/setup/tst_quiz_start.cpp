@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using namespace mireltest;
 using namespace mireltest::testing;
@@ -110,14 +111,13 @@ void tst_quiz_start::draw_is_bounded_for_every_n_at_the_largest_value() {
 void tst_quiz_start::shuffle_follows_the_swap_rule() {
     // n = 4, draws 0.9, 0.0, 0.5, 0.3 give r = 4, 1, 3, 2:
     // [1 2 3 4] -> swap 1,4 [4 2 3 1] -> swap 2,1 [2 4 3 1] -> swap 3,3 -> swap 4,2 [2 1 3 4]
-    bounded_array<std::int16_t, 0, 200> order;
-    for (std::int16_t p = 1; p <= 4; ++p) order[p] = p;
+    std::vector<int> order = run_order(4);
+    QCOMPARE(order, (std::vector<int>{1, 2, 3, 4}));
     scripted_random random;
     random.values = {0.9f, 0.0f, 0.5f, 0.3f};
-    shuffle_question_order(order, 4, random);
+    shuffle_question_order(order, random);
     QCOMPARE(random.drawn, std::size_t(4));
-    QCOMPARE((std::vector<int>{order[1], order[2], order[3], order[4]}), (std::vector<int>{2, 1, 3, 4}));
-    QCOMPARE(order[5], 0);
+    QCOMPARE(order, (std::vector<int>{2, 1, 3, 4}));  // the same four questions, nothing past them
 }
 
 void tst_quiz_start::start_copies_options_and_marks_the_run() {
@@ -128,28 +128,33 @@ void tst_quiz_start::start_copies_options_and_marks_the_run() {
     find<QLineEdit>(p->pick_a_quiz(), QStringLiteral("timeamount"))->setText(QStringLiteral("3.5"));
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("answer_when_right"))->setChecked(true);
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("scoregraph"))->setChecked(false);
-    p->run()->last_outcome = outcome::wrong;
+    QVERIFY(!p->run());  // none before the first start
     const int reseeds = p.random().reseeds;
     start(p);
-    const quiz_state& q = p->quiz;
-    QCOMPARE(q.timed_test_on, 1);
-    QCOMPARE(q.time_limit_minutes, 4);
-    QCOMPARE(q.quiz_start_time, std::optional<QDateTime>(p.clock().time));
-    QCOMPARE(q.chosen_quiz, 4);
+    QVERIFY(p->run());
+    const quiz_run& q = *p->run();
+    QVERIFY(q.options.time_limit_minutes.has_value());  // timed
+    QCOMPARE(int(*q.options.time_limit_minutes), 4);
+    QCOMPARE(q.start_time, p.clock().time);
+    QVERIFY(q.in_progress);
     QCOMPARE(q.quiz_number, 4);
-    QCOMPARE(q.answer_when_right_on, 1);
-    QCOMPARE(q.answer_when_wrong_on, 1);
-    QCOMPARE(q.random_questions_on, 0);
-    QCOMPARE(q.random_answers_on, 1);
-    QCOMPARE(q.back_button_on, 1);
-    QCOMPARE(q.score_graph_on, 0);
+    QCOMPARE(q.options.answer_when_right, true);
+    QCOMPARE(q.options.answer_when_wrong, true);
+    QCOMPARE(q.options.random_questions, false);
+    QCOMPARE(q.options.random_answers, true);
+    QCOMPARE(q.options.back_button, true);
+    QCOMPARE(q.options.score_graph, false);
     QCOMPARE(q.right_answers, 0);
-    QCOMPARE(q.answer_outcome, outcome::wrong);  // kept until the first judging
-    QCOMPARE(q.question_counter, 1);
-    QCOMPARE(q.current_index, 4);
+    QCOMPARE(q.last_outcome, outcome::not_judged);  // nothing judged yet in this run
+    QCOMPARE(q.counter, 1);
+    QCOMPARE(q.on_display().question->slot, 4);
     QVERIFY(p.random().reseeds >= reseeds + 2);  // the start, then the display
-    for (int s = 1; s <= 224; ++s) QCOMPARE(at_slot(p, s).result, outcome::not_judged);
-    QCOMPARE(at_slot(p, 225).result, answer_state::none);
+    // Every question of quiz 4 is in the run, not judged; no other question is.
+    QCOMPARE(q.size(), 56);
+    for (int n = 1; n <= q.size(); ++n) {
+        QCOMPARE(q.at(n).question->slot, slot_of_question(4, n));
+        QCOMPARE(q.at(n).result, outcome::not_judged);
+    }
     QVERIFY(p->pick_a_quiz().window().isHidden());
     QVERIFY(p->quest().window().isVisible());
     QCOMPARE(p->pick_a_quiz().window().cursor().shape(), Qt::ArrowCursor);
@@ -163,7 +168,7 @@ void tst_quiz_start::unshuffled_quiz_2_asks_every_fourth_slot() {
     modal_answerer answers;
     QPushButton* next = find<QPushButton>(p->quest(), QStringLiteral("NextButton"));
     for (int n = 1; n <= 56; ++n) {
-        QCOMPARE(int(p->quiz.current_index), (n - 1) * 4 + 2);
+        QCOMPARE(p->run()->on_display().question->slot, (n - 1) * 4 + 2);
         QCOMPARE(find<QLabel>(p->quest(), QStringLiteral("qid"))->text(), QStringLiteral(" %1").arg((n - 1) * 4 + 2));
         if (n < 56) QTest::mouseClick(next, Qt::LeftButton);
     }
@@ -178,9 +183,9 @@ void tst_quiz_start::shuffled_start_draws_n_values_by_the_swap_rule() {
     choose(p, 1, true);
     p.random().values = {0.0f};
     start(p);
-    QCOMPARE(p->quiz.question_order[1], 56);
-    for (int pos = 2; pos <= 56; ++pos) QCOMPARE(int(p->quiz.question_order[pos]), pos - 1);
-    QCOMPARE(p->quiz.current_index, 221);
+    QCOMPARE(p->run()->at(1).question, &p->bank().question(1, 56));
+    for (int pos = 2; pos <= 56; ++pos) QCOMPARE(p->run()->at(pos).question, &p->bank().question(1, pos - 1));
+    QCOMPARE(p->run()->on_display().question->slot, 221);
 }
 
 void tst_quiz_start::options_changed_later_leave_the_run_alone() {
@@ -189,8 +194,8 @@ void tst_quiz_start::options_changed_later_leave_the_run_alone() {
     start(p);
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("answer_when_wrong"))->setChecked(false);
     find<QCheckBox>(p->pick_a_quiz(), QStringLiteral("backb"))->setChecked(false);
-    QCOMPARE(p->quiz.answer_when_wrong_on, 1);
-    QCOMPARE(p->quiz.back_button_on, 1);
+    QCOMPARE(p->run()->options.answer_when_wrong, true);
+    QCOMPARE(p->run()->options.back_button, true);
     modal_answerer answers;
     QTest::mouseClick(find<QPushButton>(p->quest(), QStringLiteral("NextButton")), Qt::LeftButton);
     QCOMPARE(answers.count(), 1);  // the wrong answer is still explained
