@@ -46,9 +46,7 @@ QString type_of(const bank_question& q) { return question_type_of(q.kind); }
 // The question and the explanation as their text boxes show them.
 QString question_text(const bank_question& q) { return joined_lines(q.question); }
 QString explanation_text(const bank_question& q) { return joined_lines(q.explanation); }
-bool has_reference_line(const bank_question& q) {
-    return explanation_text(q).startsWith(QLatin1String("Reference:"));
-}
+bool has_reference_line(const bank_question& q) { return explanation_text(q).startsWith(QLatin1String("Reference:")); }
 qsizetype line_count(const QString& text) { return text.split(QStringLiteral("\r\n")).size(); }
 
 }  // namespace
@@ -199,7 +197,8 @@ void tst_bank_content::every_record_has_its_form() {
         for (const QString& text : {question_text(r), explanation_text(r)})
             for (const QString& line : text.split(QStringLiteral("\r\n"))) QVERIFY2(!line.trimmed().isEmpty(), where);
         if (has_reference_line(r)) {
-            const QRegularExpressionMatch m = reference.match(explanation_text(r).section(QStringLiteral("\r\n"), 0, 0));
+            const QRegularExpressionMatch m =
+                reference.match(explanation_text(r).section(QStringLiteral("\r\n"), 0, 0));
             QVERIFY2(m.hasMatch(), where);
             const int chapter = m.captured(1).toInt();
             QVERIFY2(chapter >= 1 && chapter <= 14, where);
@@ -268,7 +267,8 @@ void tst_bank_content::a_run_arranges_its_own_order_and_the_bank_keeps_content_o
     QCOMPARE(kept.order, arranged);
     QVERIFY(kept.arranged);
     QCOMPARE(kept.result, outcome::wrong);
-    for (std::size_t k = 0; k < count; ++k) QCOMPARE(kept.ticked.at(k), ticked.contains(QChar(static_cast<char16_t>(u'A' + k))));
+    for (std::size_t k = 0; k < count; ++k)
+        QCOMPARE(kept.ticked.at(k), ticked.contains(QChar(static_cast<char16_t>(u'A' + k))));
     // A run without shuffled choices shows them in the bank's order again.
     agree_and_start(p, {});
     const run_position& next = p->run()->at(1);

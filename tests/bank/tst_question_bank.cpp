@@ -17,9 +17,9 @@ using namespace mireltest;
 namespace {
 
 // Questions of the given slots, each saying which it is.
-std::vector<bank_question> questions_in_slots(const std::vector<int>& slots) {
+std::vector<bank_question> questions_in_slots(const std::vector<int>& numbers) {
     std::vector<bank_question> questions;
-    for (const int s : slots) {
+    for (const int s : numbers) {
         bank_question q;
         q.slot = s;
         q.question = QStringList{QStringLiteral("Question %1").arg(s)};
@@ -70,6 +70,7 @@ void tst_question_bank::membership_rule() {
     QFETCH(int, n);
     QFETCH(int, slot);
     QCOMPARE(slot_of_question(quiz, n), slot);
+    QCOMPARE(question_bank::compiled()->question(quiz, n).slot, slot);
 }
 
 void tst_question_bank::slot_access_is_checked_data() {
@@ -138,8 +139,8 @@ void tst_question_bank::identifiers_are_the_slots() {
 // A run asks the questions of its own quiz, each once, every position not
 // judged; the slots past the four quizzes' shares belong to no run.
 void tst_question_bank::a_run_asks_its_own_quiz() {
-    const auto bank = std::make_shared<const question_bank>(QStringLiteral("Test"), QString(),
-                                                            questions_in_slots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    const auto bank = std::make_shared<const question_bank>(
+        QStringLiteral("Test"), QString(), questions_in_slots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     QCOMPARE(bank->questions_per_quiz(), 3);
     std::set<int> asked;
     for (int quiz = 1; quiz <= 4; ++quiz) {
@@ -222,9 +223,9 @@ void tst_question_bank::typed_answer_test() {
 }
 
 void tst_question_bank::questions_per_quiz_drops_the_remainder() {
-    std::vector<int> slots(227);
-    std::iota(slots.begin(), slots.end(), 1);
-    const question_bank bank(QStringLiteral("Test"), QString(), questions_in_slots(slots));
+    std::vector<int> numbers(227);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    const question_bank bank(QStringLiteral("Test"), QString(), questions_in_slots(numbers));
     QCOMPARE(bank.total_questions(), 227);
     QCOMPARE(bank.questions_per_quiz(), 56);
 }

@@ -15,7 +15,7 @@ private slots:
     void draw_stays_within_1_to_count();
     void shuffle_follows_the_swap_rule();
     void unshuffled_order_is_bank_order();
-    void counts_choices_that_are_not_blank();
+    void counts_the_choices_a_question_has();
 };
 
 void tst_choice_arrangement::draw_stays_within_1_to_count_data() {
@@ -55,12 +55,18 @@ void tst_choice_arrangement::unshuffled_order_is_bank_order() {
     QCOMPARE(random.drawn, std::size_t(0));
 }
 
-void tst_choice_arrangement::counts_choices_that_are_not_blank() {
-    question_record r;
-    r.choice_text[1] = QStringLiteral("A");
-    r.choice_text[2] = QStringLiteral("   ");
-    r.choice_text[3] = QStringLiteral("\tC");
-    QCOMPARE(count_choices(r), 2);
+// A blank choice never reaches a run (the checker refuses it), so the
+// choices arranged are those the question has; a typed question's accepted
+// answers are arranged as choices are.
+void tst_choice_arrangement::counts_the_choices_a_question_has() {
+    bank_question choices;
+    choices.kind = question_kind::single_answer;
+    choices.choices = {{QStringLiteral("A"), true}, {QStringLiteral("\tC"), false}};
+    QCOMPARE(arranged_count(choices), 2);
+    bank_question typed;
+    typed.kind = question_kind::typed_answer;
+    typed.accepted_answers = QStringList{QStringLiteral("22"), QStringLiteral("TCP 22"), QStringLiteral("ssh")};
+    QCOMPARE(arranged_count(typed), 3);
 }
 
 MIRELTEST_TEST_MAIN(tst_choice_arrangement)

@@ -2,7 +2,7 @@
 // answer window's text.
 #include "bank/question_bank.h"
 #include "base/percent.h"
-#include "context/quiz_state.h"
+#include "context/quiz_run.h"
 #include "run/answer_text.h"
 #include "run/judging.h"
 #include "run/scoring.h"
@@ -12,29 +12,36 @@
 
 using namespace mireltest;
 
+Q_DECLARE_METATYPE(mireltest::outcome)
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+QChar letter(int k) { return QChar(static_cast<char16_t>(u'A' + k - 1)); }
+
 // A six-choice question whose correct letters are given ("BD").
-question_record choice_question(const QString& correct_letters) {
-    question_record r;
-    r.question_type = QStringLiteral("multi_answer");
-    r.question_text = QStringLiteral("Which two?");
-    for (int k = 1; k <= 6; ++k) {
-        r.choice_text[k] = QStringLiteral("choice %1").arg(k);
-        r.choice_correct[k] = correct_letters.contains(QChar(u'A' + k - 1)) ? 1 : 0;
-    }
-    return r;
+bank_question choice_question(const QString& correct_letters) {
+    bank_question q;
+    q.slot = 1;
+    q.kind = question_kind::multi_answer;
+    q.question = QStringList{QStringLiteral("Which two?")};
+    for (int k = 1; k <= 6; ++k)
+        q.choices.push_back({QStringLiteral("choice %1").arg(k), correct_letters.contains(letter(k))});
+    return q;
 }
 
-question_record typed_question(const QStringList& accepted) {
-    question_record r;
-    r.question_type = QStringLiteral("FILL");
-    r.question_text = QStringLiteral("Which protocol?");
-    for (int k = 1; k <= 6; ++k) r.choice_text[k] = k <= accepted.size() ? accepted[k - 1] : QString();
-    return r;
+bank_question typed_question(const QStringList& accepted) {
+    bank_question q;
+    q.slot = 1;
+    q.kind = question_kind::typed_answer;
+    q.question = QStringList{QStringLiteral("Which protocol?")};
+    q.accepted_answers = accepted;
+    return q;
 }
+
+// A position showing the question's choices in their own order.
+run_position shown_in_order(const bank_question& question) { return run_position{.question = &question}; }
 
 }  // namespace
 
@@ -59,69 +66,70 @@ private slots:
 void tst_run_rules::choice_verdict_data() {
     QTest::addColumn<QString>("correct");  // correct letters of six choices
     QTest::addColumn<QString>("ticked");   // letters ticked
-    QTest::addColumn<QString>("hidden");   // letters whose box is not on the screen
-    QTest::addColumn<int>("verdict");
+    // Letters past the question's choices: their boxes are not on the screen.
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<outcome>("verdict");
     QTest::addRow("B and D ticked") << "BD"
                                     << "BD"
-                                    << "" << 1;
+                                    << "" << outcome::right;
     QTest::addRow("B alone") << "BD"
                              << "B"
-                             << "" << 99;
+                             << "" << outcome::wrong;
     QTest::addRow("B, C and D") << "BD"
                                 << "BCD"
-                                << "" << 99;
+                                << "" << outcome::wrong;
     QTest::addRow("nothing ticked") << "BD"
                                     << ""
-                                    << "" << 99;
+                                    << "" << outcome::wrong;
     QTest::addRow("single answer, nothing ticked") << "C"
                                                    << ""
-                                                   << "" << 99;
+                                                   << "" << outcome::wrong;
     QTest::addRow("single answer and a wrong one") << "C"
                                                    << "AC"
-                                                   << "" << 99;
+                                                   << "" << outcome::wrong;
     QTest::addRow("hidden boxes are not judged") << "A"
                                                  << "AF"
-                                                 << "EF" << 1;
+                                                 << "EF" << outcome::right;
     QTest::addRow("no visible box is right") << "A"
                                              << ""
-                                             << "ABCDEF" << 1;
+                                             << "ABCDEF" << outcome::right;
 }
 
 void tst_run_rules::choice_verdict() {
     QFETCH(QString, correct);
     QFETCH(QString, ticked);
     QFETCH(QString, hidden);
-    QFETCH(int, verdict);
-    choice_marks marks;
-    for (int k = 1; k <= 6; ++k) {
-        const QChar letter(u'A' + k - 1);
-        marks.value[k] = ticked.contains(letter) ? 1 : 0;
-        marks.visible[k] = !hidden.contains(letter);
-    }
-    QCOMPARE(int(judge_choices(choice_question(correct), marks)), verdict);
+    QFETCH(outcome, verdict);
+    std::vector<bank_choice> shown = choice_question(correct).choices;
+    shown.resize(shown.size() - static_cast<std::size_t>(hidden.size()));
+    for (const QChar past : hidden) QVERIFY(past.unicode() - u'A' >= static_cast<int>(shown.size()));
+    std::array<bool, most_choices> boxes{};
+    for (int k = 1; k <= 6; ++k) boxes.at(static_cast<std::size_t>(k - 1)) = ticked.contains(letter(k));
+    QCOMPARE(judge_choices(shown, boxes), verdict);
 }
 
 void tst_run_rules::typed_verdict_data() {
     QTest::addColumn<QStringList>("accepted");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("verdict");
-    QTest::addRow("outer blanks and case ignored") << QStringList{QStringLiteral("TCP")} << "  tcp " << 1;
-    QTest::addRow("inner blanks count") << QStringList{QStringLiteral("TCP")} << "T C P" << 99;
-    QTest::addRow("accepted answer stripped too") << QStringList{QStringLiteral(" Tcp ")} << "tcp" << 1;
+    QTest::addColumn<outcome>("verdict");
+    QTest::addRow("outer blanks and case ignored") << QStringList{QStringLiteral("TCP")} << "  tcp " << outcome::right;
+    QTest::addRow("inner blanks count") << QStringList{QStringLiteral("TCP")} << "T C P" << outcome::wrong;
+    QTest::addRow("accepted answer stripped too") << QStringList{QStringLiteral(" Tcp ")} << "tcp" << outcome::right;
     QTest::addRow("second accepted answer")
         << QStringList{QStringLiteral("TCP"), QStringLiteral("Transmission Control Protocol")}
-        << "transmission control protocol" << 1;
-    QTest::addRow("blank answer") << QStringList{QStringLiteral("TCP")} << "   " << 99;
-    QTest::addRow("all accepted answers empty") << QStringList{QString(), QStringLiteral(" ")} << "" << 99;
-    QTest::addRow("tabs are not blanks") << QStringList{QStringLiteral("TCP")} << "\ttcp" << 99;
-    QTest::addRow("upper-casing alike on both sides") << QStringList{QStringLiteral("stra\u00dfe")} << "STRASSE" << 1;
+        << "transmission control protocol" << outcome::right;
+    QTest::addRow("blank answer") << QStringList{QStringLiteral("TCP")} << "   " << outcome::wrong;
+    QTest::addRow("all accepted answers empty") << QStringList{QString(), QStringLiteral(" ")} << "" << outcome::wrong;
+    QTest::addRow("tabs are not blanks") << QStringList{QStringLiteral("TCP")} << "\ttcp" << outcome::wrong;
+    QTest::addRow("upper-casing alike on both sides")
+        << QStringList{QStringLiteral("stra\u00dfe")} << "STRASSE" << outcome::right;
 }
 
 void tst_run_rules::typed_verdict() {
     QFETCH(QStringList, accepted);
     QFETCH(QString, typed);
-    QFETCH(int, verdict);
-    QCOMPARE(int(judge_typed_answer(typed_question(accepted), typed)), verdict);
+    QFETCH(outcome, verdict);
+    QCOMPARE(judge_typed_answer(typed_question(accepted).accepted_answers, typed), verdict);
 }
 
 void tst_run_rules::score_texts_data() {
@@ -172,53 +180,63 @@ void tst_run_rules::red_bar_covers_the_wrong_share() {
 }
 
 void tst_run_rules::recount_covers_the_whole_run() {
-    question_bank bank;
-    bank.questions_per_quiz = 3;
-    quiz_state quiz;
-    quiz.quiz_number = 2;
-    quiz.question_order[1] = 3;  // slot 10
-    quiz.question_order[2] = 1;  // slot 2
-    quiz.question_order[3] = 2;  // slot 6
-    bank.slot(10).answer_status = outcome::right;
-    bank.slot(2).answer_status = outcome::wrong;
-    bank.slot(6).answer_status = outcome::not_judged;
-    bank.slot(14).answer_status = outcome::right;  // not in this run
-    const run_tally tally = tally_run(bank, quiz);
+    std::vector<bank_question> questions;
+    for (int s = 1; s <= 14; ++s) {
+        bank_question q = choice_question(QStringLiteral("A"));
+        q.slot = s;
+        questions.push_back(q);
+    }
+    const auto bank = std::make_shared<const question_bank>(QStringLiteral("Test"), QString(), questions);
+    QCOMPARE(bank->questions_per_quiz(), 3);
+    // The last run of the same quiz, every answer right: not this run.
+    quiz_run before = make_run(bank, quiz_options(), 2, {1, 2, 3}, QDateTime());
+    for (run_position& position : before.positions) position.result = outcome::right;
+    quiz_run run = make_run(bank, quiz_options(), 2, {3, 1, 2}, QDateTime());
+    QCOMPARE(run.at(1).question->slot, 10);
+    QCOMPARE(run.at(2).question->slot, 2);
+    QCOMPARE(run.at(3).question->slot, 6);
+    run.at(1).result = outcome::right;
+    run.at(2).result = outcome::wrong;
+    run.at(3).result = outcome::not_judged;
+    const run_tally tally = tally_run(run);
     QCOMPARE(tally.right, 1);
     QCOMPARE(tally.wrong, 1);
 }
 
 void tst_run_rules::answer_text_of_a_choice_question() {
-    question_record r = choice_question(QStringLiteral("AC"));
-    r.choice_text[2] = QStringLiteral("  kept blanks");
-    r.explanation = QStringLiteral("Reference: Chapter 1") + crlf + QStringLiteral("Because.");
+    bank_question q = choice_question(QStringLiteral("AC"));
+    q.choices[1].text = QStringLiteral("  kept blanks");
+    q.explanation = QStringList{QStringLiteral("Reference: Chapter 1"), QStringLiteral("Because.")};
+    const run_position r = shown_in_order(q);
     const QString expected = QStringLiteral("Great Job.") + crlf + QStringLiteral("The answer(s):  A C") + crlf + crlf +
                              QStringLiteral("Which two?") + crlf + QStringLiteral("A.)  choice 1") + crlf +
                              QStringLiteral("B.)    kept blanks") + crlf + QStringLiteral("C.)  choice 3") + crlf +
                              QStringLiteral("D.)  choice 4") + crlf + QStringLiteral("E.)  choice 5") + crlf +
-                             QStringLiteral("F.)  choice 6") + crlf + crlf + r.explanation + crlf;
+                             QStringLiteral("F.)  choice 6") + crlf + crlf + QStringLiteral("Reference: Chapter 1") +
+                             crlf + QStringLiteral("Because.") + crlf;
     QCOMPARE(compose_answer_text(r, outcome::right), expected);
     QVERIFY(
         compose_answer_text(r, outcome::wrong)
             .startsWith(QStringLiteral("Incorrect.") + crlf + QStringLiteral("The correct answer(s):  A C") + crlf));
-    QVERIFY(compose_answer_text(r, verdict::none).startsWith(QStringLiteral("Incorrect.")));  // before any judging
+    QVERIFY(
+        compose_answer_text(r, outcome::not_judged).startsWith(QStringLiteral("Incorrect.")));  // before any judging
 }
 
 void tst_run_rules::answer_text_of_a_typed_question() {
-    question_record r = typed_question({QStringLiteral("TCP"), QStringLiteral("Transmission Control Protocol")});
-    r.explanation = QStringLiteral("TCP acknowledges.");
+    bank_question q = typed_question({QStringLiteral("TCP"), QStringLiteral("Transmission Control Protocol")});
+    q.explanation = QStringList{QStringLiteral("TCP acknowledges.")};
     const QString expected = QStringLiteral("Incorrect.") + crlf + QStringLiteral("The correct answer(s): TCP") + crlf +
                              crlf + QStringLiteral("Which protocol?") + crlf + crlf +
                              QStringLiteral("TCP acknowledges.") + crlf;
-    QCOMPARE(compose_answer_text(r, outcome::wrong), expected);
+    QCOMPARE(compose_answer_text(shown_in_order(q), outcome::wrong), expected);
 }
 
 void tst_run_rules::answer_text_of_a_five_choice_question_with_a_note() {
-    question_record r = choice_question(QStringLiteral("E"));
-    r.choice_text[6] = QString();
-    r.explanation = QStringLiteral("Why.");
-    r.answer_note = QStringLiteral("See also the exhibit.");
-    const QString text = compose_answer_text(r, outcome::right);
+    bank_question q = choice_question(QStringLiteral("E"));
+    q.choices.pop_back();
+    q.explanation = QStringList{QStringLiteral("Why.")};
+    q.answer_note = QStringLiteral("See also the exhibit.");
+    const QString text = compose_answer_text(shown_in_order(q), outcome::right);
     QVERIFY(text.contains(crlf + QStringLiteral("E.)  choice 5") + crlf + crlf + QStringLiteral("Why.")));
     QVERIFY(!text.contains(QStringLiteral("F.)")));
     QVERIFY(text.endsWith(QStringLiteral("Why.") + crlf + QStringLiteral("See also the exhibit.")));

@@ -53,7 +53,7 @@ void tst_own_banks::every_quiz_of_a_sample_bank_is_taken() {
     test_program p(std::move(reading.bank));
     p->start();
     QCOMPARE(p->bank().test_name(), test_name);
-    QCOMPARE(int(p->bank.total_questions), questions);
+    QCOMPARE(p->bank().total_questions(), questions);
 
     modal_answerer answers;
     int typed_seen = 0;
@@ -63,7 +63,8 @@ void tst_own_banks::every_quiz_of_a_sample_bank_is_taken() {
         for (int n = 1; n <= p->bank().questions_per_quiz(); ++n) {
             if (shown(quest, QStringLiteral("typestuff"))) {
                 ++typed_seen;
-                QTest::keyClicks(find<QPlainTextEdit>(quest, box(1)), p->quiz.current_question.choice_text[1]);
+                // The first accepted answer as the run arranged them.
+                QTest::keyClicks(find<QPlainTextEdit>(quest, box(1)), shown_answers(p->run()->on_display()).value(0));
             } else {
                 tick(p, correct_letters(p));
             }
@@ -98,7 +99,7 @@ void tst_own_banks::a_picture_the_bank_holds_is_its_diagram() {
     QCOMPARE(answers.count(), 0);
     QVERIFY(p->diagram().window().isVisible());
     // The question as a person reads it: the HTML's paragraphs, no tags, no picture mark.
-    QCOMPARE(p->quiz.current_question.question_text,
+    QCOMPARE(joined_lines(p->run()->on_display().question->question),
              QStringLiteral("The link between SW1 and SW2 in the diagram carries several VLANs.\r\n"
                             "Which standard tags the frames on it?"));
 }

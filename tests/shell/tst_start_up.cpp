@@ -12,6 +12,7 @@
 #include "support/sample_bank.h"
 #include "support/test_main.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -329,9 +330,9 @@ void tst_start_up::a_whole_quiz_on_a_bank_file() {
     setup.answer_when_right = true;
     modal_answerer answers;
     start_run(p, setup);
-    QCOMPARE(p->bank.total_questions, 9);
+    QCOMPARE(p->bank().total_questions(), 9);
     QCOMPARE(p->bank().questions_per_quiz(), 2);
-    QCOMPARE(p->bank.content_folder, QFileInfo(small_bank).absolutePath());
+    QCOMPARE(p->bank().content_folder(), QFileInfo(small_bank).absolutePath());
 
     // Quiz 3, position 1: slot 3, true or false, its two choices swapped.
     screen& quest = p->quest();
@@ -357,15 +358,29 @@ void tst_start_up::a_whole_quiz_on_a_bank_file() {
     QCOMPARE(text_of(results, QStringLiteral("per")), QStringLiteral(" 100%"));
     QCOMPARE(find<QListWidget>(results, QStringLiteral("List1"))->count(), 2);
 
-    // "Quit to MENU" fills the bank from the file again: slot 3 back in the file's order.
-    QCOMPARE(p->bank.slot(3).choice_text[1], QStringLiteral("False"));
+    // The run showed slot 3 swapped; the bank keeps the file's order, before
+    // and after "Quit to MENU".
+    QCOMPARE(shown_choices(at_slot(p, 3)).front().text, QStringLiteral("False"));
+    QCOMPARE(p->bank().question_in_slot(3).choices.front(), (bank_choice{QStringLiteral("True"), true}));
     click(results, QStringLiteral("Command1"));
     QVERIFY(p->welcome().window().isVisible());
     QCOMPARE(p->welcome().window().windowTitle(),
              QStringLiteral("Study Group Bank 2.0") + welcome_screen::engine_version);
-    QCOMPARE(p->bank.slot(3).choice_text[1], QStringLiteral("True"));
-    QCOMPARE(p->bank.slot(3).choice_correct[1], 1);
+    QCOMPARE(p->bank().question_in_slot(3).choices.front(), (bank_choice{QStringLiteral("True"), true}));
     QCOMPARE(at_slot(p, 3).result, outcome::right);  // run state stays until "I Agree"
+
+    // The next run starts clean: nothing judged, nothing ticked or typed, and
+    // unshuffled choices in the file's order.
+    setup.random_answers = false;
+    agree_and_start(p, setup);
+    for (const run_position& position : p->run()->positions) {
+        QCOMPARE(position.result, outcome::not_judged);
+        QCOMPARE(position.ticked, (std::array<bool, most_choices>{}));
+        QVERIFY(position.typed_answer.isEmpty());
+    }
+    QCOMPARE(find<QPlainTextEdit>(quest, box(1))->toPlainText(), QStringLiteral("True"));
+    QVERIFY(!find<QCheckBox>(quest, mark(1))->isChecked());
+    QVERIFY(!find<QCheckBox>(quest, mark(2))->isChecked());
 }
 
 void tst_start_up::an_unreachable_display_never_stops_the_program_data() {

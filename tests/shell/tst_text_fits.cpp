@@ -57,6 +57,21 @@ QStringList cut_off_captions(screen& s) {
     return cut;
 }
 
+// Starts a run whose first question shows the widest identifier: three
+// digits, the most a bank gives. The bank is filled out to its largest, 300
+// questions (the compiled ones again past slot 224), and quiz 4 drawn so
+// that its 75th question, slot 300, comes first.
+void start_with_the_widest_identifier(test_program& run) {
+    run.random().values = {0.99f};
+    start_run(run, {.quiz = 4, .random_questions = true}, [](std::vector<bank_question>& questions) {
+        for (int slot = 225; slot <= 300; ++slot) {
+            bank_question again = in_slot(questions, slot - 224);
+            again.slot = slot;
+            questions.push_back(again);
+        }
+    });
+}
+
 }  // namespace
 
 class tst_text_fits : public QObject {
@@ -74,8 +89,8 @@ void tst_text_fits::no_caption_is_cut_off() {
     test_program welcome;
     welcome->start();
     test_program run;
-    // The widest identifier: three digits, the most a bank gives.
-    start_run(run, {.quiz = 1}, [&] { run->bank.slot(1).question_id = 300; });
+    start_with_the_widest_identifier(run);
+    QCOMPARE(text_of(run->quest(), QStringLiteral("qid")), QStringLiteral(" 300"));
     QStringList cut = cut_off_captions(run->quest());
     click(run->quest(), QStringLiteral("quitquiz"));
     for (screen* s : std::initializer_list<screen*>{&welcome->welcome(), &options->pick_a_quiz(), &run->finalscore(),
@@ -89,7 +104,8 @@ void tst_text_fits::no_caption_is_cut_off() {
 // whole; the question window at 400 x 275 cut both.
 void tst_text_fits::nothing_is_cut_at_a_windows_smallest_size() {
     test_program run;
-    start_run(run, {.quiz = 1}, [&] { run->bank.slot(1).question_id = 300; });
+    start_with_the_widest_identifier(run);
+    QCOMPARE(text_of(run->quest(), QStringLiteral("qid")), QStringLiteral(" 300"));
     QStringList cut;
     for (screen* s :
          std::initializer_list<screen*>{&run->quest(), &run->theanswer(), &run->exhibit(), &run->diagram()}) {

@@ -1,12 +1,14 @@
 #include "bank/question_bank.h"
 #include "kit/twips.h"
 #include "setup/pick_a_quiz.h"
+#include "support/modal_answerer.h"
 #include "support/run_driver.h"
 #include "support/shown_face.h"
 #include "support/test_main.h"
 #include "support/test_program.h"
 #include "welcome/welcome.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,13 +45,13 @@ class tst_welcome : public QObject {
     Q_OBJECT
 
 private slots:
-    void load_fills_bank_and_screen();
+    void load_shows_the_bank_on_the_screen();
     void controls_stand_at_their_places_data();
     void controls_stand_at_their_places();
     void fonts_are_as_designed();
     void never_shows_please_wait();
     void i_agree_resets_run_state_and_shows_options();
-    void reload_fills_the_bank_again();
+    void start_up_screen_after_a_run_shows_the_same_and_the_next_run_starts_clean();
     void agreement_is_painted_once();
     void shown_agreement_keeps_its_glyphs();
 };
@@ -100,7 +102,7 @@ void tst_welcome::shown_agreement_keeps_its_glyphs() {
     QVERIFY(!text->lastBlock().layout()->cacheEnabled());
 }
 
-void tst_welcome::load_fills_bank_and_screen() {
+void tst_welcome::load_shows_the_bank_on_the_screen() {
     test_program p;
     p->start();
     QWidget& w = p->welcome().window();
@@ -113,9 +115,10 @@ void tst_welcome::load_fills_bank_and_screen() {
     QVERIFY(w.isVisible());
     QCOMPARE(w.focusWidget(), find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")));
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(p->bank.slot(1).question_id, 1);
-    QCOMPARE(p->bank.slot(300).question_id, 300);
-    QCOMPARE(p->bank.slot(301).question_id, 0);
+    // Each question's id is its slot, 1 to 224.
+    QCOMPARE(p->bank().question_in_slot(1).slot, 1);
+    QCOMPARE(p->bank().question_in_slot(224).slot, 224);
+    QCOMPARE(p->bank().total_questions(), 224);
     QCOMPARE(p->bank().questions_per_quiz(), 56);
     QCOMPARE(w.size(), QSize(613, 403));
 }
@@ -177,38 +180,104 @@ void tst_welcome::never_shows_please_wait() {
     for (const QString& text : watcher.texts_when_shown) QCOMPARE(text, p->bank().test_name());
 }
 
+namespace {
+
+// A run of quiz 1 whose first question asks for a typed answer ("TCP"):
+// "udp" typed there, a wrong choice ticked on the second (slot 5), then
+// "Quit Test" and "Quit to MENU" back to the start-up screen.
+void take_a_run_and_quit(test_program& p) {
+    agree_and_start(p, {.random_answers = true}, [](std::vector<bank_question>& questions) {
+        bank_question& typed = in_slot(questions, 1);
+        typed.kind = question_kind::typed_answer;
+        typed.choices.clear();
+        typed.accepted_answers = QStringList{QStringLiteral("TCP")};
+    });
+    find<QPlainTextEdit>(p->quest(), box(1))->setPlainText(QStringLiteral("udp"));
+    click(p->quest(), QStringLiteral("NextButton"));
+    tick(p, wrong_letters(correct_letters(p)));
+    click(p->quest(), QStringLiteral("NextButton"));
+    click(p->quest(), QStringLiteral("quitquiz"));
+    click(p->finalscore(), QStringLiteral("Command1"));
+}
+
+// Every position of the run on display not judged, no box ticked, nothing
+// typed; none but the one on display arranged yet; and the screen shows
+// the first question so.
+void verify_clean_run(test_program& p) {
+    const quiz_run* run = p->run();
+    QVERIFY(run);
+    QCOMPARE(run->counter, 1);
+    for (const run_position& position : run->positions) {
+        QCOMPARE(position.result, outcome::not_judged);
+        QCOMPARE(position.ticked, (std::array<bool, most_choices>{}));
+        QVERIFY(position.typed_answer.isEmpty());
+        if (&position != &run->at(1)) QVERIFY(!position.arranged);
+    }
+    QCOMPARE(run->last_outcome, outcome::not_judged);
+    QCOMPARE(run->right_answers, 0);
+    for (int k = 1; k <= most_choices; ++k) QVERIFY(!find<QCheckBox>(p->quest(), mark(k))->isChecked());
+    if (!asks_choices(run->on_display().question->kind)) QVERIFY(text_of(p->quest(), box(1)).isEmpty());
+}
+
+}  // namespace
+
+// "I Agree" drops the last run: nothing of it goes on into the next, which
+// starts with every position not judged, no ticks and no typed text.
 void tst_welcome::i_agree_resets_run_state_and_shows_options() {
     test_program p;
     p->start();
-    question_record& slot = p->bank.slot(400);
-    slot.answer_status = outcome::wrong;
-    slot.choice_marked[3] = 1;
-    slot.typed_answer = QStringLiteral("tcp");
-    slot.choices_arranged = 1;
-    at_slot(p, 401).result = outcome::right;
+    take_a_run_and_quit(p);
+    QVERIFY(p->run());
+    QCOMPARE(at_slot(p, 1).result, outcome::wrong);
+    QCOMPARE(at_slot(p, 1).typed_answer, QStringLiteral("udp"));
+    QCOMPARE(at_slot(p, 5).result, outcome::wrong);
+    QVERIFY(at_slot(p, 5).arranged);
     QTest::mouseClick(find<QPushButton>(p->welcome(), QStringLiteral("Start_Quiz")), Qt::LeftButton);
-    QCOMPARE(slot.answer_status, answer_state::none);
-    QCOMPARE(slot.choice_marked[3], 0);
-    QVERIFY(slot.typed_answer.isEmpty());
-    QCOMPARE(slot.choices_arranged, 0);
-    QCOMPARE(at_slot(p, 401).result, outcome::right);  // past the reset range
+    QCOMPARE(p->run(), nullptr);
     QVERIFY(p->pick_a_quiz().window().isVisible());
     QCOMPARE(p->pick_a_quiz().window().focusWidget(), find<QPushButton>(p->pick_a_quiz(), QStringLiteral("Command1")));
     QVERIFY(p->welcome().is_loaded());
     QVERIFY(p->welcome().window().isHidden());
+    test_program::return_to_event_loop();
+    click(p->pick_a_quiz(), QStringLiteral("Command1"));
+    // The options as the screen loaded them; the typed question is asked again.
+    QCOMPARE(at_slot(p, 1).question->kind, question_kind::typed_answer);
+    verify_clean_run(p);
+    // On to the typed question (any answer window closed on the way): its box is empty.
+    modal_answerer answers;
+    for (int moves = 0; moves < p->run()->size() && p->run()->on_display().question->slot != 1; ++moves)
+        click(p->quest(), QStringLiteral("NextButton"));
+    QCOMPARE(p->run()->on_display().question->slot, 1);
+    QVERIFY(text_of(p->quest(), box(1)).isEmpty());
 }
 
-void tst_welcome::reload_fills_the_bank_again() {
+// The bank is read once: a run changes nothing in it, and the start-up
+// screen that "Quit to MENU" brings back shows what it showed at first.
+void tst_welcome::start_up_screen_after_a_run_shows_the_same_and_the_next_run_starts_clean() {
     test_program p;
     p->start();
-    const QString first_choice = p->bank.slot(5).choice_text[1];
-    p->bank.slot(5).choice_text[1] = QStringLiteral("changed by a run");
-    p->bank.slot(7).question_id = 0;
-    p->welcome().unload();
-    p->welcome().show();
-    QCOMPARE(p->bank.slot(5).choice_text[1], first_choice);
-    QCOMPARE(p->bank.slot(7).question_id, 7);
-    QCOMPARE(p->welcome().window().windowTitle(), p->bank().test_name() + welcome_screen::engine_version);
+    screen& w = p->welcome();
+    const QString caption = w.window().windowTitle();
+    const QString test_name = find<QLineEdit>(w, QStringLiteral("test_name"))->text();
+    const QString author = find<QLineEdit>(w, QStringLiteral("author_name2"))->text();
+    const QString agreement = text_of(w, QStringLiteral("test_description"));
+    const std::vector<bank_choice> fifth = p->bank().question_in_slot(5).choices;
+    take_a_run_and_quit(p);
+    QVERIFY(shown_choices(at_slot(p, 5)) != fifth);
+    QVERIFY(w.window().isVisible());
+    QCOMPARE(w.window().windowTitle(), caption);
+    QCOMPARE(w.window().windowTitle(), p->bank().test_name() + welcome_screen::engine_version);
+    QCOMPARE(find<QLineEdit>(w, QStringLiteral("test_name"))->text(), test_name);
+    QCOMPARE(find<QLineEdit>(w, QStringLiteral("author_name2"))->text(), author);
+    QCOMPARE(text_of(w, QStringLiteral("test_description")), agreement);
+    // The run showed slot 5's choices shuffled; the bank keeps their order.
+    QCOMPARE(p->bank().question_in_slot(5).choices, fifth);
+    agree_and_start(p, {});
+    verify_clean_run(p);
+    if (QTest::currentTestFailed()) return;
+    click(p->quest(), QStringLiteral("NextButton"));  // slot 1: nothing typed
+    QCOMPARE(shown_choices(p->run()->on_display()), fifth);
+    for (int k = 1; k <= most_choices; ++k) QVERIFY(!find<QCheckBox>(p->quest(), mark(k))->isChecked());
 }
 
 MIRELTEST_TEST_MAIN(tst_welcome)

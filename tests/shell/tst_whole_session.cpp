@@ -168,8 +168,9 @@ void tst_whole_session::an_untimed_run_after_a_timed_one_keeps_its_caption() {
 
 void tst_whole_session::time_limit_passing_behind_the_clue_box() {
     test_program p;
-    start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("1")},
-              [&] { p->bank.slot(5).clue = QStringLiteral("Think of the layer that routers work at."); });
+    start_run(p, {.quiz = 1, .timed = true, .minutes = QStringLiteral("1")}, [](std::vector<bank_question>& questions) {
+        in_slot(questions, 5).clue = QStringLiteral("Think of the layer that routers work at.");
+    });
     tick(p, correct_letters(p));
     click(p->quest(), QStringLiteral("NextButton"));
     QStringList seen;
@@ -209,7 +210,9 @@ void tst_whole_session::closing_a_main_window_in_a_second_session_ends_once() {
     // screen an exhibit is open beside it.
     if (closed == QLatin1String("pick_a_quiz")) click(p->welcome(), QStringLiteral("Start_Quiz"));
     if (closed == QLatin1String("quest")) {
-        agree_and_start(p, {.quiz = 1}, [&] { p->bank.slot(1).exhibit_file[1] = QStringLiteral("topology.txt"); });
+        agree_and_start(p, {.quiz = 1}, [](std::vector<bank_question>& questions) {
+            in_slot(questions, 1).exhibit_files = QStringList{QStringLiteral("topology.txt")};
+        });
         click(p->quest(), QStringLiteral("exhibitbutton(1)"));
         QVERIFY(p->exhibit().window().isVisible());
     }

@@ -81,11 +81,11 @@ void tst_window_captions::every_screen_shows_its_own_caption() {
     QVERIFY(folder.ready());
     write_file(QStringLiteral("exhibit.txt"), "show version\r\n");
     write_file(QStringLiteral("diagram.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
-    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [&] {
-        question_record& first = p->bank.slot(1);
+    start_run(p, {.quiz = 1, .answer_when_wrong = true}, [](std::vector<bank_question>& questions) {
+        bank_question& first = in_slot(questions, 1);
         first.clue = QStringLiteral("a clue");
-        first.exhibit_file[1] = QStringLiteral("exhibit.txt");
-        first.diagram_file[1] = QStringLiteral("diagram.svg");
+        first.exhibit_files = QStringList{QStringLiteral("exhibit.txt")};
+        first.diagram_files = QStringList{QStringLiteral("diagram.svg")};
     });
     QVERIFY(QTest::qWaitForWindowExposed(&p->quest().window()));
     QCOMPARE(caption_shown(p->quest().window()), quest_screen::caption);

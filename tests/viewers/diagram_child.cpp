@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     const QString name = arguments.at(2);
     {
         test_program p;
-        start_run(p, {.quiz = 1}, [&] { p->bank.slot(1).diagram_file[1] = name; });
+        start_run(p, {.quiz = 1}, [&](std::vector<bank_question>& questions) {
+            in_slot(questions, 1).diagram_files = QStringList{name};
+        });
         modal_answerer answers;
         click(p->quest(), QStringLiteral("diagrambutton(1)"));
         for (const modal_seen& seen : answers.seen()) std::printf("message: %s\n", qPrintable(seen.text));

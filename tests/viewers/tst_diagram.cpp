@@ -4,6 +4,7 @@
 // user put it; and what happens with files that are missing, damaged or
 // enormous, and with SVGs that name other files, hold other pictures or
 // unpack to more than they seem.
+#include "bank/question_bank.h"
 #include "kit/picture_control.h"
 #include "run/quest.h"
 #include "support/child_process.h"
@@ -82,11 +83,18 @@ const QByteArray drawing =
     "<rect x='0' y='0' width='100' height='40' fill='#ff0000'/>"
     "<rect x='100' y='0' width='100' height='40' fill='#0000ff'/></svg>";
 
-// Starts a run whose first question names the given diagrams.
-void start_with_diagrams(test_program& p, const QStringList& names) {
-    start_run(p, {.quiz = 1}, [&] {
-        for (int k = 1; k <= static_cast<int>(names.size()); ++k) p->bank.slot(1).diagram_file[k] = names[k - 1];
-    });
+// Starts a run whose first question names the given diagrams; given a
+// folder, the bank is read from there, as a bank file is, and holds the
+// pictures given.
+void start_with_diagrams(test_program& p, const QStringList& names, const QString& content_folder = {},
+                         std::shared_ptr<const held_pictures> pictures = nullptr) {
+    if (!content_folder.isEmpty()) {
+        const question_bank& bank = p->bank();
+        p->use_bank(std::make_shared<const question_bank>(bank.test_name(), bank.author_name(), bank.questions(),
+                                                          content_folder, std::move(pictures)));
+    }
+    start_run(p, {.quiz = 1},
+              [&](std::vector<bank_question>& questions) { in_slot(questions, 1).diagram_files = names; });
 }
 
 void open_diagram(test_program& p, int k) { click(p->quest(), QStringLiteral("diagrambutton(%1)").arg(k)); }
@@ -310,10 +318,8 @@ void tst_diagram::a_picture_the_bank_file_holds_is_shown_from_memory() {
     beside.write(plain_png({20, 20}, Qt::green));
     beside.close();
     test_program p;
-    start_with_diagrams(p, {QStringLiteral("net.png")});
-    p->bank.content_folder = bank_folder.path();
-    p->bank.held_pictures = std::make_shared<const std::map<QString, QByteArray>>(
-        std::map<QString, QByteArray>{{QStringLiteral("net.png"), held}});
+    start_with_diagrams(p, {QStringLiteral("net.png")}, bank_folder.path(),
+                        std::make_shared<const held_pictures>(held_pictures{{QStringLiteral("net.png"), held}}));
     modal_answerer answers;
     open_diagram(p, 1);
     if (corners.isEmpty()) {
@@ -333,8 +339,7 @@ void tst_diagram::a_bank_files_diagram_outside_its_folder_is_not_read() {
     QVERIFY(QFile::link(QDir::current().filePath(QStringLiteral("wide.png")),
                         bank_folder.filePath(QStringLiteral("router.png"))));
     test_program p;
-    start_with_diagrams(p, {QStringLiteral("router.png")});
-    p->bank.content_folder = bank_folder.path();
+    start_with_diagrams(p, {QStringLiteral("router.png")}, bank_folder.path());
     modal_answerer answers;
     open_diagram(p, 1);
     QCOMPARE(answers.count(), 1);

@@ -1,6 +1,7 @@
 // The exhibit viewer: a question's text files, opened from its exhibit
 // buttons, read from the current folder, shown centred in a scaled window;
 // and what happens with files that are missing, unreadable or too large.
+#include "bank/question_bank.h"
 #include "run/quest.h"
 #include "support/modal_answerer.h"
 #include "support/run_driver.h"
@@ -27,11 +28,16 @@ using namespace mireltest::testing;
 
 namespace {
 
-// Starts a run whose first question names the given exhibits.
-void start_with_exhibits(test_program& p, const QStringList& names) {
-    start_run(p, {.quiz = 1}, [&] {
-        for (int k = 1; k <= static_cast<int>(names.size()); ++k) p->bank.slot(1).exhibit_file[k] = names[k - 1];
-    });
+// Starts a run whose first question names the given exhibits; given a
+// folder, the bank is read from there, as a bank file is.
+void start_with_exhibits(test_program& p, const QStringList& names, const QString& content_folder = {}) {
+    if (!content_folder.isEmpty()) {
+        const question_bank& bank = p->bank();
+        p->use_bank(std::make_shared<const question_bank>(bank.test_name(), bank.author_name(), bank.questions(),
+                                                          content_folder));
+    }
+    start_run(p, {.quiz = 1},
+              [&](std::vector<bank_question>& questions) { in_slot(questions, 1).exhibit_files = names; });
 }
 
 void open_exhibit(test_program& p, int k) { click(p->quest(), QStringLiteral("exhibitbutton(%1)").arg(k)); }
@@ -254,8 +260,7 @@ void tst_exhibit::a_bank_files_exhibits_come_from_its_folder() {
     write_file(bank_folder.filePath(QStringLiteral("show-vlan.txt")), "VLAN 10 users\r\n");
     write_file(QStringLiteral("show-vlan.txt"), "the working directory's file\r\n");
     test_program p;
-    start_with_exhibits(p, {QStringLiteral("show-vlan.txt")});
-    p->bank.content_folder = bank_folder.path();
+    start_with_exhibits(p, {QStringLiteral("show-vlan.txt")}, bank_folder.path());
     open_exhibit(p, 1);
     QCOMPARE(shown_text(p), QStringLiteral("VLAN 10 users\n"));
 }
@@ -272,8 +277,7 @@ void tst_exhibit::a_bank_files_exhibit_outside_its_folder_is_not_read() {
     QFETCH(QString, name);
     QTemporaryDir bank_folder;
     test_program p;
-    start_with_exhibits(p, {name});
-    p->bank.content_folder = bank_folder.path();
+    start_with_exhibits(p, {name}, bank_folder.path());
     write_file(QStringLiteral("show-vlan.txt"), "a file of the user's own\r\n");
     QVERIFY(QFile::link(QDir::current().filePath(QStringLiteral("show-vlan.txt")),
                         bank_folder.filePath(QStringLiteral("show-vlan.txt"))));
