@@ -1,5 +1,6 @@
 // The compiled bank as the program fills it: its make-up, figure by figure,
 // and the form of every record that the build step does not already check.
+#include "bank/model/text_rules.h"
 #include "bank/populate_bank.h"
 #include "bank/question_bank.h"
 #include "support/test_main.h"
@@ -38,7 +39,7 @@ int correct_count(const question_record& r) {
 }
 int choice_count(const question_record& r) {
     int n = 0;
-    for (int k = 1; k <= 6; ++k) n += is_blank(r.choice_text[k]) ? 0 : 1;
+    for (int k = 1; k <= 6; ++k) n += is_space_blank(r.choice_text[k]) ? 0 : 1;
     return n;
 }
 bool has_reference_line(const question_record& r) { return r.explanation.startsWith(QLatin1String("Reference:")); }
@@ -77,9 +78,9 @@ void tst_bank_content::initTestCase() {
             ++figures_[QStringLiteral("single with several correct")];
         if (r.question_text.contains(QStringLiteral("\r\n"))) ++figures_[QStringLiteral("multi-line question")];
         ++figures_[has_reference_line(r) ? QStringLiteral("reference line") : QStringLiteral("no reference line")];
-        if (!is_blank(r.clue)) ++figures_[QStringLiteral("clue")];
+        if (!is_space_blank(r.clue)) ++figures_[QStringLiteral("clue")];
         for (int k = 1; k <= 3; ++k)
-            if (!is_blank(r.diagram_file[k]) || !is_blank(r.exhibit_file[k]))
+            if (!is_space_blank(r.diagram_file[k]) || !is_space_blank(r.exhibit_file[k]))
                 ++figures_[QStringLiteral("exhibit or diagram")];
     }
 }
@@ -190,7 +191,7 @@ void tst_bank_content::every_record_has_its_form() {
             QVERIFY2(!said.hasMatch(), where);
         QVERIFY2(!r.explanation.endsWith(QLatin1String("\r\n")), where);
         for (const QString& text : {r.question_text, r.explanation})
-            for (const QString& line : text.split(QStringLiteral("\r\n"))) QVERIFY2(!line.trimmed().isEmpty(), where);
+            for (const QString& line : text.split(QStringLiteral("\r\n"))) QVERIFY2(!is_whitespace_blank(line), where);
         if (has_reference_line(r)) {
             const QRegularExpressionMatch m = reference.match(r.explanation.section(QStringLiteral("\r\n"), 0, 0));
             QVERIFY2(m.hasMatch(), where);
