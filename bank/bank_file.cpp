@@ -8,6 +8,7 @@
 #include "bank/json/json_reader.h"
 #include "bank/model/text_rules.h"
 #include "base/bounded_read.h"
+#include "base/conversions.h"
 
 #include <QFileInfo>
 
@@ -51,11 +52,11 @@ std::optional<QString> unread(const bounded_bytes& file, qint64 limit) {
         case read_outcome::too_large:
             break;
     }
-    return (file.size >= 0 ? QStringLiteral("is %1 bytes").arg(file.size)
-                           : QStringLiteral("is more than %1 bytes").arg(limit)) +
-           (limit == largest_package_bytes ? QStringLiteral("; an export package may have at most %1 bytes")
-                                           : QStringLiteral("; a bank file may have at most %1 bytes"))
-               .arg(limit);
+    return (file.size >= 0 ? QStringLiteral("is %1").arg(size_text(file.size))
+                           : QStringLiteral("is more than %1").arg(size_text(limit))) +
+           (limit == largest_package_bytes ? QStringLiteral("; an export package may have at most %1")
+                                           : QStringLiteral("; a bank file may have at most %1"))
+               .arg(size_text(limit));
 }
 
 // A name that may hold line breaks or other control characters, as a

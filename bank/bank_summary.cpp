@@ -32,11 +32,13 @@ QString bank_summary(const bank_model& bank) {
     if (true_false) kinds << QStringLiteral("%1 true/false").arg(true_false);
     if (typed) kinds << QStringLiteral("%1 typed-answer").arg(typed);
     const qsizetype total = std::ssize(bank.questions);
-    const qsizetype per_quiz = total / 4;
+    const qsizetype per_quiz = total / quiz_count;
+    const qsizetype never_asked = total % quiz_count;
     QString text = counted(total, "question", "questions") + QStringLiteral(": ") + kinds.join(QStringLiteral(", ")) +
-                   QStringLiteral("; four quizzes of ") + counted(per_quiz, "question", "questions");
-    if (total % 4 == 1) text += QStringLiteral(" (the last question is never asked)");
-    if (total % 4 > 1) text += QStringLiteral(" (the last %1 questions are never asked)").arg(total % 4);
+                   QStringLiteral("; %1 quizzes of ").arg(number_word(quiz_count)) +
+                   counted(per_quiz, "question", "questions");
+    if (never_asked == 1) text += QStringLiteral(" (the last question is never asked)");
+    if (never_asked > 1) text += QStringLiteral(" (the last %1 questions are never asked)").arg(never_asked);
     return text;
 }
 

@@ -18,7 +18,7 @@ namespace mireltest {
 
 class question_bank {
 public:
-    static constexpr int quizzes = 4;
+    static constexpr int quizzes = quiz_count;
 
     // The bank compiled into the program.
     static std::shared_ptr<const question_bank> compiled();

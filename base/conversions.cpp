@@ -144,4 +144,12 @@ std::optional<std::int16_t> integer_part(double value) {
     return static_cast<std::int16_t>(whole);
 }
 
+QString size_text(qint64 bytes) {
+    constexpr qint64 kibibyte = 1024;
+    constexpr qint64 mebibyte = kibibyte * kibibyte;
+    if (bytes >= mebibyte && bytes % mebibyte == 0) return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
+    if (bytes >= kibibyte && bytes % kibibyte == 0) return QStringLiteral("%1 KiB").arg(bytes / kibibyte);
+    return bytes == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes);
+}
+
 }  // namespace mireltest

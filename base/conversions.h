@@ -1,6 +1,6 @@
 #pragma once
-// Number <-> text conversions used by every screen, and the two whole-number
-// conversions. Conversions that can meet a value beyond what their result
+// Number <-> text conversions used by every screen, the two whole-number
+// conversions, and a size in bytes as a message shows it. Conversions that can meet a value beyond what their result
 // type holds say so with std::nullopt; each caller decides what a user would
 // expect in that case and notes it beside the call.
 
@@ -45,5 +45,10 @@ std::optional<std::int16_t> to_int16_half_even(double value);
 // zero and positive values the program passes, the fraction dropped);
 // std::nullopt outside -32768..32767 or for a value that is not a number.
 std::optional<std::int16_t> integer_part(double value);
+
+// A size as every message shows it, in the largest binary unit that divides
+// it exactly, so the figure is never rounded: "4 MiB", "48 KiB", "1 byte",
+// "5000 bytes".
+QString size_text(qint64 bytes);
 
 }  // namespace mireltest

@@ -10,7 +10,7 @@ outcome judge_choices(const std::vector<bank_choice>& shown, const std::array<bo
     return outcome::right;
 }
 
-QString comparable_answer(const QString& text) { return trim_blanks(text.toUpper()).toString(); }
+QString comparable_answer(const QString& text) { return space_trimmed(text.toUpper()).toString(); }
 
 outcome judge_typed_answer(const QStringList& accepted, const QString& typed) {
     const QString answer = comparable_answer(typed);

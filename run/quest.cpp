@@ -314,7 +314,7 @@ void quest_screen::show_quest() {
         position.arranged = true;
     }
     ui_.question_text->setPlainText(joined_lines(question.question));
-    ui_.clue_button->setVisible(!is_blank(question.clue));
+    ui_.clue_button->setVisible(!is_space_blank(question.clue));
     set_typing(false);
     ui_.typing_hint->setVisible(false);
 
@@ -345,8 +345,8 @@ void quest_screen::show_quest() {
         ui_.directions->setText(QStringLiteral(" Please Type in the Correct Answer"));
     }
     for (int k = 1; k <= pictures_shown; ++k) {
-        ui_.diagram_buttons[k]->setVisible(!is_blank(question.diagram_files.value(k - 1)));
-        ui_.exhibit_buttons[k]->setVisible(!is_blank(question.exhibit_files.value(k - 1)));
+        ui_.diagram_buttons[k]->setVisible(!is_space_blank(question.diagram_files.value(k - 1)));
+        ui_.exhibit_buttons[k]->setVisible(!is_space_blank(question.exhibit_files.value(k - 1)));
     }
     ui_.next_button->setFocus();
 }

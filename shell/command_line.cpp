@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "bank/model/bank_limits.h"
 #include "bank/model/text_rules.h"
 
 #include <QCommandLineParser>
@@ -32,17 +33,19 @@ QString unknown_options_text(const QStringList& names, const QStringList& argume
 command_line read_command_line(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Practice tests for a networking certification exam: four quizzes from the built-in\n"
-                       "question bank, or from a bank file of your own."));
+        QStringLiteral("Practice tests for a networking certification exam: %1 quizzes from the built-in\n"
+                       "question bank, or from a bank file of your own.")
+            .arg(number_word(quiz_count)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version."));
     const QCommandLineOption bank(
         QStringLiteral("bank"),
-        QStringLiteral("Take the quizzes on the questions of FILE, a bank of 4 to 300 questions: the built-in "
+        QStringLiteral("Take the quizzes on the questions of FILE, a bank of %1: the built-in "
                        "bank's JSON form, an Aiken, GIFT, Moodle XML or QTI file, or a QTI export package. Its exhibit "
                        "and diagram files are "
-                       "read from FILE's folder."),
+                       "read from FILE's folder.")
+            .arg(own_bank_sizes()),
         QStringLiteral("FILE"));
     const QCommandLineOption check(
         QStringLiteral("check"),

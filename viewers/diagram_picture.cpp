@@ -1,6 +1,7 @@
 #include "viewers/diagram_picture.h"
 
 #include "base/bounded_read.h"
+#include "base/conversions.h"
 #include "base/file_names.h"
 #include "viewers/bounded_inflate.h"
 #include "viewers/drawing_size.h"
@@ -18,8 +19,6 @@
 namespace mireltest {
 
 namespace {
-
-constexpr qint64 megabyte = qint64{1024} * 1024;
 
 bool holds_several_sizes(const QByteArray& format) { return format == "ico" || format == "cur"; }
 bool is_vector(const QByteArray& format) { return format == "svg" || format == "svgz"; }
@@ -199,14 +198,14 @@ QString diagram_problem_text(const diagram_picture& picture, const QString& name
                              QString::number(picture.declared.height()));
                 case diagram_limit::svg_text:
                     return QStringLiteral(
-                               "The diagram file \"%1\" is too large to show (more than %2 MB of SVG text, unpacked "
+                               "The diagram file \"%1\" is too large to show (more than %2 of SVG text, unpacked "
                                "and with the pictures it names).")
-                        .arg(name, QString::number(svg_text_limit / megabyte));
+                        .arg(name, size_text(svg_text_limit));
                 case diagram_limit::svg_content:
                     return QStringLiteral(
                                "The diagram file \"%1\" is too large to show (its elements and pictures would take "
-                               "more than %2 MB).")
-                        .arg(name, QString::number(svg_content_limit / megabyte));
+                               "more than %2).")
+                        .arg(name, size_text(svg_content_limit));
             }
             break;
         case diagram_outcome::reaches_outside:

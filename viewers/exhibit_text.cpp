@@ -1,6 +1,7 @@
 #include "viewers/exhibit_text.h"
 
 #include "base/bounded_read.h"
+#include "base/conversions.h"
 
 #include <QStringDecoder>
 
@@ -63,8 +64,8 @@ QString exhibit_problem_text(exhibit_outcome outcome, const QString& name) {
             return QStringLiteral("The exhibit file \"%1\" could not be read.").arg(name);
         case exhibit_outcome::too_large:
             // One arg() call, so a "%2" in the file's name stays as it is.
-            return QStringLiteral("The exhibit file \"%1\" is larger than %2 MB and is not shown.")
-                .arg(name, QString::number(exhibit_size_limit / (qint64{1024} * 1024)));
+            return QStringLiteral("The exhibit file \"%1\" is larger than %2 and is not shown.")
+                .arg(name, size_text(exhibit_size_limit));
         case exhibit_outcome::outside:
             return QStringLiteral("The exhibit file \"%1\" lies outside the bank's folder and is not shown.").arg(name);
         case exhibit_outcome::read:

@@ -13,9 +13,8 @@ namespace mireltest {
 namespace {
 
 QString choices_wanted(int fewest) {
-    static const char* const words[] = {"no", "one", "two", "three", "four", "five"};
-    if (fewest == most_choices - 1) return QStringLiteral("five or six");
-    return QLatin1String(words[fewest]) + QStringLiteral(" to six");
+    return number_word(fewest) + (fewest == most_choices - 1 ? QStringLiteral(" or ") : QStringLiteral(" to ")) +
+           number_word(most_choices);
 }
 
 QString questions(qsizetype count) {
@@ -42,23 +41,17 @@ private:
     const bank_rules& rules_;
     const QString& name_;
     const QString& folder_;
-    QStringList faults_;
-    bool cut_ = false;
+    fault_list<QString> faults_;
     bool imported_ = false;
 };
 
-void checker::fault(const QString& where, const QString& what) {
-    if (faults_.size() >= most_faults_listed) {
-        cut_ = true;
-        return;
-    }
-    faults_ << where + QStringLiteral(": ") + what;
-}
+void checker::fault(const QString& where, const QString& what) { faults_.add(where + QStringLiteral(": ") + what); }
 
 QStringList checker::check(const bank_model& bank) {
     imported_ = bank.imported;
-    for (const bank_fault& f : bank.faults) fault(located(name_, f.place), f.what);
-    cut_ = cut_ || bank.faults_cut;
+    faults_.add_all(bank.faults, [&](const bank_fault& f) -> QString {
+        return located(name_, f.place) + QStringLiteral(": ") + f.what;
+    });
     test_level(bank);
 
     const qsizetype given = std::ssize(bank.questions);
@@ -68,11 +61,10 @@ QStringList checker::check(const bank_model& bank) {
     // slots, which follow from the size, are left unsaid.
     const bool wrong_size = sized && (bank.cut_short || given < smallest_own_bank || given > largest_own_bank);
     if (wrong_size) {
-        fault(name_, QStringLiteral("holds %1; a bank holds %2 to %3 questions")
+        fault(name_, QStringLiteral("holds %1; a bank holds %2")
                          .arg(bank.cut_short ? QStringLiteral("more than %1 questions").arg(largest_own_bank)
-                                             : questions(given))
-                         .arg(smallest_own_bank)
-                         .arg(largest_own_bank));
+                                             : questions(given),
+                              own_bank_sizes()));
     }
     std::set<int> taken;  // the slots given
     int place = 0;
@@ -80,7 +72,7 @@ QStringList checker::check(const bank_model& bank) {
         ++place;
         // Faults in this question name the line it begins on.
         const QString at = located(name_, q.place.line_only());
-        if (q.slot == 0) continue;  // its reader said what is wrong
+        if (q.slot_unread) continue;  // its reader said what is wrong
         if (q.slot < 1 || q.slot > rules_.last_slot) {
             if (!wrong_size) {
                 fault(at, QStringLiteral("question %1: slot %2 is outside 1 to %3")
@@ -110,15 +102,16 @@ QStringList checker::check(const bank_model& bank) {
         for (int s = 1; s <= last; ++s)
             if (!taken.count(s)) fault(name_, QStringLiteral("slot %1 is missing").arg(s));
     }
-    if (cut_) faults_ << QStringLiteral("(and more faults, not listed)");
-    return faults_;
+    QStringList listed(faults_.begin(), faults_.end());
+    if (faults_.cut()) listed << QStringLiteral("(and more faults, not listed)");
+    return listed;
 }
 
 void checker::test_level(const bank_model& bank) {
     if (bank.test_name) {
         text(*bank.test_name, QStringLiteral("\"test_name\""), name_);
         // The test name fills a one-line box and the window caption.
-        if (bank.test_name->trimmed().isEmpty() || bank.test_name->contains(u'\r') || bank.test_name->contains(u'\n'))
+        if (is_whitespace_blank(*bank.test_name) || bank.test_name->contains(u'\r') || bank.test_name->contains(u'\n'))
             fault(name_, QStringLiteral("\"test_name\" must be one line of text"));
     }
     if (bank.author_name) text(*bank.author_name, QStringLiteral("\"author_name\""), name_);
@@ -147,7 +140,7 @@ void checker::lines(const QStringList& lines, const char* key, const QString& wh
     }
     for (qsizetype n = 1; n <= lines.size(); ++n) {
         const QString& s = lines[n - 1];
-        if (s.trimmed().isEmpty()) fault(where, QStringLiteral("%1 line %2 is empty").arg(QLatin1String(key)).arg(n));
+        if (is_whitespace_blank(s)) fault(where, QStringLiteral("%1 line %2 is empty").arg(QLatin1String(key)).arg(n));
         if (s.contains(u'\r') || s.contains(u'\n'))
             fault(where, QStringLiteral("%1 line %2 holds a line break").arg(QLatin1String(key)).arg(n));
     }
@@ -158,6 +151,12 @@ void checker::lines(const QStringList& lines, const char* key, const QString& wh
 // folder or below it, the name as written and the file it leads to.
 void checker::file_names(const QStringList& names, const char* key, const QString& where) {
     const QString rule = QStringLiteral("; a bank may name only files in its own folder and below it");
+    // The program's own form gives a name for each button, "" where there is none.
+    if (!imported_ && names.size() != pictures_shown) {
+        fault(where,
+              QStringLiteral("\"%1\" must be a list of %2 texts").arg(QLatin1String(key), number_word(pictures_shown)));
+        return;
+    }
     qsizetype named = 0;
     for (const QString& n : names) named += n.isEmpty() ? 0 : 1;
     if (names.size() > pictures_shown) {
@@ -207,7 +206,7 @@ void checker::choices(const bank_question& q, const QString& where) {
     for (qsizetype k = 0; k < count; ++k) {
         const QString& answer = typed ? q.accepted_answers[k] : q.choices[static_cast<std::size_t>(k)].text;
         const QString what = QStringLiteral("choice %1").arg(k + 1);
-        if (answer.trimmed().isEmpty()) fault(where, what + QStringLiteral(" is empty"));
+        if (is_whitespace_blank(answer)) fault(where, what + QStringLiteral(" is empty"));
         text(answer, what, where);
         if (!typed && !q.choices[static_cast<std::size_t>(k)].correct)
             fault(where, what + QStringLiteral(" needs \"correct\": true or false"));

@@ -43,7 +43,7 @@ bank_model read_aiken(QByteArrayView bytes) {
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         const int line = static_cast<int>(i + 1);
         const QString& s = text.lines[i];
-        if (s.trimmed().isEmpty()) continue;
+        if (is_whitespace_blank(s)) continue;
         if (now.length + s.size() > longest_source_text) {
             bank.add_fault(
                 now.open ? now.question.place : source_place{line, 1},

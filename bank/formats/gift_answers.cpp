@@ -56,7 +56,7 @@ QString plain_of(gift_span text) {
 // One answer after its = or ~: an optional %weight%, the text, an optional #feedback.
 std::optional<marked_answer> read_marked(bool right_marker, gift_span body, std::vector<bank_fault>& faults) {
     marked_answer answer{right_marker, std::nullopt, {}, {}};
-    gift_span rest = trimmed(body);
+    gift_span rest = whitespace_trimmed(body);
     if (!rest.empty() && rest.front().c == u'%') {
         const std::size_t close = [&] {
             for (std::size_t k = 1; k < rest.size(); ++k)
@@ -115,7 +115,7 @@ void read_true_false(gift_span body, const QString& word, gift_format format, gi
 }  // namespace
 
 bool is_cloze_block(gift_span inside) {
-    const gift_span text = trimmed(inside);
+    const gift_span text = whitespace_trimmed(inside);
     std::size_t k = 0;
     while (k < text.size() && text[k].c.isDigit()) ++k;
     if (k >= text.size() || !is_syntax(text[k], u':')) return false;
@@ -133,7 +133,7 @@ gift_answers read_answers(gift_span inside, gift_format format) {
         out.explanation = readable_lines(feedback, own);
         body = inside.first(*general);
     }
-    body = trimmed(body);
+    body = whitespace_trimmed(body);
     if (body.empty()) {
         out.unsupported = QStringLiteral("essay");
         return out;
@@ -143,7 +143,7 @@ gift_answers read_answers(gift_span inside, gift_format format) {
         return out;
     }
     // Only in capitals, as the platforms read it: {true} is a short answer accepting "true".
-    const QString word = plain_of(trimmed(body.first(find_syntax(body, u'#').value_or(body.size()))));
+    const QString word = plain_of(whitespace_trimmed(body.first(find_syntax(body, u'#').value_or(body.size()))));
     if (is_true_false_word(word)) {
         read_true_false(body, word, format, out);
         return out;
@@ -192,9 +192,9 @@ gift_answers read_answers(gift_span inside, gift_format format) {
         const bool right = a.weight ? *a.weight > 0 : a.right_marker;
         correct += right ? 1 : 0;
         const QString text = choice_text(a.text, format);
-        if (text.isEmpty() && !is_blank(a.text))
+        if (text.isEmpty() && !is_whitespace_blank(a.text))
             out.empty_markup.push_back(
-                {trimmed(a.text).front().place,
+                {whitespace_trimmed(a.text).front().place,
                  QStringLiteral("choice %1 is markup that leaves no text to show").arg(out.choices.size() + 1)});
         out.choices.push_back({text, right, choice_text(a.feedback, format)});
     }

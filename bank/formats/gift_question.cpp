@@ -15,7 +15,7 @@ struct answer_block {
 
 // Takes a leading ::title:: off `text`; the bank has no place for it.
 void drop_title(gift_span& text, std::vector<bank_fault>& faults) {
-    const gift_span rest = trimmed(text);
+    const gift_span rest = whitespace_trimmed(text);
     const auto colons_at = [&](std::size_t k) {
         return k + 1 < rest.size() && is_syntax(rest[k], u':') && is_syntax(rest[k + 1], u':');
     };
@@ -58,7 +58,7 @@ gift_text question_text(gift_span text, const answer_block& block) {
     const gift_span before = text.first(block.open);
     const gift_span after = text.subspan(block.close + 1);
     gift_text out(before.begin(), before.end());
-    if (!is_blank(after)) {
+    if (!is_whitespace_blank(after)) {
         append_plain(out, u"_____", text[block.open].place);
         out.insert(out.end(), after.begin(), after.end());
     }

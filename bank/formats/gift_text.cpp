@@ -71,13 +71,13 @@ void append_plain(gift_text& to, QStringView text, const source_place& place) {
     for (QChar c : text) to.push_back({c, true, place});
 }
 
-gift_span trimmed(gift_span text) {
+gift_span whitespace_trimmed(gift_span text) {
     while (!text.empty() && text.front().c.isSpace()) text = text.subspan(1);
     while (!text.empty() && text.back().c.isSpace()) text = text.first(text.size() - 1);
     return text;
 }
 
-bool is_blank(gift_span text) { return trimmed(text).empty(); }
+bool is_whitespace_blank(gift_span text) { return whitespace_trimmed(text).empty(); }
 
 gift_format take_format(gift_span& text, gift_format otherwise) {
     static constexpr std::array<std::pair<QStringView, gift_format>, 4> markers{{
@@ -86,7 +86,7 @@ gift_format take_format(gift_span& text, gift_format otherwise) {
         {u"[markdown]", gift_format::plain},
         {u"[html]", gift_format::html},
     }};
-    const gift_span rest = trimmed(text);
+    const gift_span rest = whitespace_trimmed(text);
     for (const auto& [marker, format] : markers) {
         if (rest.size() < static_cast<std::size_t>(marker.size())) continue;
         bool same = true;

@@ -35,8 +35,11 @@ gift_text gift_chars(const std::vector<numbered_line>& lines);
 void append_plain(gift_text& to, QStringView text, const source_place& place);
 
 inline bool is_syntax(const gift_char& ch, char16_t c) { return !ch.escaped && ch.c == QChar(c); }
-gift_span trimmed(gift_span text);
-bool is_blank(gift_span text);
+// GIFT trims, and takes for blank, whitespace of every kind, as
+// is_whitespace_blank (text_rules.h) does: a tab or a line break around a
+// text or an answer is no part of it.
+gift_span whitespace_trimmed(gift_span text);
+bool is_whitespace_blank(gift_span text);
 
 // The file says how a text is written with a marker before it. Markdown and
 // Moodle's own auto-format read well enough as they stand.

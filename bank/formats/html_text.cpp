@@ -275,7 +275,7 @@ QStringList html_lines(const QString& html) {
         QString text = block.text();
         const QTextList* list = block.textList();
         // An item holding only a picture gets no bullet of its own either.
-        if (list && !QString(text).remove(QChar(QChar::ObjectReplacementCharacter)).trimmed().isEmpty())
+        if (list && !is_whitespace_blank(QString(text).remove(QChar(QChar::ObjectReplacementCharacter))))
             text.prepend(list_marker(*list, block));
         add_lines(lines, text);
     }

@@ -42,9 +42,8 @@ void as_true_false(imported_question& question) {
 }
 
 QStringList with_choose_count(QStringList lines, int correct) {
-    static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six"};
-    if (lines.isEmpty() || correct < 1 || correct > 6) return lines;
-    const QString word = QLatin1String(words[correct]);
+    if (lines.isEmpty() || correct < 1 || correct > most_choices) return lines;
+    const QString word = number_word(correct);
     // "Choose two", "Select 2", "Which two of these ...": the number said after a word that asks for it.
     const QRegularExpression asked(
         QStringLiteral("\\b(choose|select|pick|mark|tick|name|give|which)\\s+(%1|%2)\\b").arg(word).arg(correct),
@@ -68,7 +67,7 @@ void add_imported(bank_model& bank, const imported_question& imported) {
             q.accepted_answers << text;
         else
             q.choices.push_back({text, c.correct});
-        if (!c.feedback.trimmed().isEmpty()) explanation << text + QStringLiteral(": ") + c.feedback.trimmed();
+        if (!is_whitespace_blank(c.feedback)) explanation << text + QStringLiteral(": ") + c.feedback.trimmed();
     }
     // A one-answer question of the choices True and False is a true/false
     // question in every format that has one.

@@ -2,6 +2,7 @@
 
 #include "bank/formats/imported_question.h"
 
+#include "base/conversions.h"
 #include "base/xml_scan.h"
 
 #include "bank/formats/html_text.h"

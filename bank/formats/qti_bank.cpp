@@ -25,7 +25,7 @@ QStringList qti_bank::html_lines_of(qti_xml& xml, const source_place& place, con
         for (auto match = shown.globalMatch(html); match.hasNext();) {
             const QRegularExpressionMatch m = match.next();
             const QString reference = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
-            if (!reference.trimmed().isEmpty()) pictures->push_back({reference.trimmed(), place});
+            if (!is_whitespace_blank(reference)) pictures->push_back({reference.trimmed(), place});
         }
     }
     return mireltest::html_lines(html);

@@ -8,6 +8,7 @@
 #include "bank/formats/zip_package.h"
 #include "bank/model/bank_limits.h"
 #include "bank/model/text_rules.h"
+#include "base/conversions.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -2,6 +2,7 @@
 
 #include "bank/model/bank_limits.h"
 #include "bank/model/text_rules.h"
+#include "base/conversions.h"
 
 #include <zip.h>
 

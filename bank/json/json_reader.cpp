@@ -1,6 +1,7 @@
 #include "bank/json/json_reader.h"
 
 #include "bank/json/question_type.h"
+#include "bank/model/text_rules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,8 +79,10 @@ std::vector<source_place> question_places(QByteArrayView json) {
 
 QString quoted(const char* key) { return u'"' + QLatin1String(key) + u'"'; }
 
-// One question's fields, each checked for its JSON type; a field of the
-// wrong type is a fault of the question's form.
+// One question's fields, each checked for its JSON type and nothing else; a
+// field of the wrong type is a fault of the question's form. What a field of
+// the right type holds (how many lines, names or choices, empty or not, the
+// slot's range) is the checker's to judge.
 class question_reader {
 public:
     question_reader(const QJsonObject& o, source_place place, bank_model& bank)
@@ -98,36 +101,29 @@ public:
         return v.toString();
     }
 
-    QStringList lines(const char* key, bool may_be_empty) {
+    // A list of texts, each named by `item` ("question line 2") when it is
+    // not one; `wanted` says what the key holds when it is no list.
+    QStringList texts(const char* key, const QString& item, const QString& wanted) {
         const QJsonValue v = o_.value(QLatin1String(key));
-        if (!v.isArray() || (!may_be_empty && v.toArray().isEmpty())) {
-            fault(may_be_empty ? QStringLiteral("%1 must be a list of lines").arg(quoted(key))
-                               : QStringLiteral("%1 must be a non-empty list of lines").arg(quoted(key)));
+        if (!v.isArray()) {
+            fault(QStringLiteral("%1 must be %2").arg(quoted(key), wanted));
             return {};
         }
         QStringList out;
         int n = 0;
-        for (const QJsonValue line : v.toArray()) {
+        for (const QJsonValue entry : v.toArray()) {
             ++n;
-            if (!line.isString()) fault(QStringLiteral("%1 line %2 is not a text").arg(QLatin1String(key)).arg(n));
-            out << line.toString();
+            if (!entry.isString()) fault(QStringLiteral("%1 %2 is not a text").arg(item).arg(n));
+            out << entry.toString();
         }
         return out;
     }
-
-    QStringList three_texts(const char* key) {
-        const QJsonValue v = o_.value(QLatin1String(key));
-        if (!v.isArray() || v.toArray().size() != 3) {
-            fault(QStringLiteral("%1 must be a list of three texts").arg(quoted(key)));
-            return {};
-        }
-        QStringList out;
-        for (int k = 0; k < 3; ++k) {
-            const QJsonValue item = v.toArray().at(k);
-            if (!item.isString()) fault(QStringLiteral("%1 %2 is not a text").arg(QLatin1String(key)).arg(k + 1));
-            out << item.toString();
-        }
-        return out;
+    QStringList lines(const char* key, const QString& wanted) {
+        return texts(key, QLatin1String(key) + QStringLiteral(" line"), wanted);
+    }
+    // Names for the buttons: as many as the screen has ("" for none).
+    QStringList file_names(const char* key) {
+        return texts(key, QLatin1String(key), QStringLiteral("a list of %1 texts").arg(number_word(pictures_shown)));
     }
 
     std::vector<bank_choice> choices() {
@@ -169,6 +165,7 @@ void read_question(const QJsonValue& entry, int place_in_list, const source_plac
     q.place = place;
     if (!entry.isObject()) {
         bank.add_fault({place.line, 0}, QStringLiteral("question %1 is not an object").arg(place_in_list));
+        q.slot_unread = true;
         q.form_faulty = true;
         bank.questions.push_back(std::move(q));
         return;
@@ -176,21 +173,22 @@ void read_question(const QJsonValue& entry, int place_in_list, const source_plac
     const QJsonObject o = entry.toObject();
     question_reader read(o, place, bank);
     const QJsonValue slot = o.value(QLatin1String("slot"));
-    if (!slot.isDouble() || slot.toDouble() != slot.toInt() || slot.toInt() < 1) {
+    if (!slot.isDouble() || slot.toDouble() != slot.toInt()) {
         read.fault(QStringLiteral("question %1: \"slot\" must be a whole number from 1").arg(place_in_list));
+        q.slot_unread = true;
         q.form_faulty = true;
         bank.questions.push_back(std::move(q));
         return;
     }
     q.slot = slot.toInt();
     read.name_slot(q.slot);
-    q.question = read.lines("question", false);
-    q.explanation = read.lines("explanation", true);
+    q.question = read.lines("question", QStringLiteral("a non-empty list of lines"));
+    q.explanation = read.lines("explanation", QStringLiteral("a list of lines"));
     const QString question_type = read.text("question_type");
     q.clue = read.text("clue");
     q.answer_note = read.text("answer_note");
-    q.diagram_files = read.three_texts("diagram_files");
-    q.exhibit_files = read.three_texts("exhibit_files");
+    q.diagram_files = read.file_names("diagram_files");
+    q.exhibit_files = read.file_names("exhibit_files");
     std::vector<bank_choice> listed = read.choices();
     q.kind = kind_of_question_type(question_type, listed);
     // A typed-answer question lists the answers it accepts as its choices;

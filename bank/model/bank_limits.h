@@ -8,10 +8,13 @@
 
 namespace mireltest {
 
-// A bank file fills slots 1 to N. Fewer than four questions leave a quiz
-// with none (four quizzes, interleaved); past 300 a question would get no
-// question id at start-up, which numbers slots 1 to 300 only.
-inline constexpr int smallest_own_bank = 4;
+// The quizzes a bank makes, its questions dealt out to them in turn.
+inline constexpr int quiz_count = 4;
+
+// A bank file fills slots 1 to N. Fewer questions than quizzes leave a quiz
+// with none; past 300 a question would get no question id at start-up,
+// which numbers slots 1 to 300 only.
+inline constexpr int smallest_own_bank = quiz_count;
 inline constexpr int largest_own_bank = 300;
 // The bank compiled into the program.
 inline constexpr int compiled_bank_slots = 224;
@@ -114,7 +117,7 @@ inline constexpr int left_out_named = 20;
 // program cannot ask included.
 constexpr bool past_the_largest_bank(qsizetype questions) { return questions > largest_own_bank; }
 
-// A size as a message quotes it: "4 MiB", "5000 bytes".
-QString size_text(qint64 bytes);
+// The sizes a bank file may have, as a message says them: "4 to 300 questions".
+QString own_bank_sizes();
 
 }  // namespace mireltest

@@ -1,7 +1,5 @@
 #include "bank/model/bank_model.h"
 
-#include <utility>
-
 namespace mireltest {
 
 bool are_true_false(const std::vector<bank_choice>& choices) {
@@ -15,17 +13,9 @@ int right_count(const std::vector<bank_choice>& choices) {
     return right;
 }
 
-void bank_model::add_fault(source_place place, QString what) {
-    if (faults_full()) {
-        faults_cut = true;
-        return;
-    }
-    faults.push_back({std::move(place), std::move(what)});
-}
-
 bool bank_model::reading_done() {
     if (past_the_largest_bank(questions_read())) cut_short = true;
-    return cut_short || faults_full();
+    return cut_short || faults.full();
 }
 
 }  // namespace mireltest

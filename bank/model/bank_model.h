@@ -10,6 +10,7 @@
 // (faults, or a sound model) -> the slots of question_bank at each fill.
 
 #include "bank/model/bank_limits.h"
+#include "bank/model/fault_list.h"
 #include "bank/model/question_kind.h"
 #include "bank/model/source_place.h"
 
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mireltest {
@@ -30,8 +32,9 @@ struct bank_choice {
 };
 
 struct bank_question {
-    source_place place;  // where the question begins in its file
-    int slot = 0;        // 1 to N; 0 when the file gives none that can be read
+    source_place place;        // where the question begins in its file
+    int slot = 0;              // as the file gives it; the checker judges it (1 to N)
+    bool slot_unread = false;  // the file gives no slot that can be read, and its reader said so
     question_kind kind = question_kind::single_answer;
     QStringList question;              // lines as a person reads them
     std::vector<bank_choice> choices;  // a choice question's; none for a typed answer
@@ -87,16 +90,14 @@ struct bank_model {
 
     // What a usable file should still be told of: parts of it left out.
     std::vector<bank_fault> notices;
-    std::vector<bank_fault> faults;  // of the file's form, in the order found, at most most_faults_listed
-    bool faults_cut = false;         // more were found than are listed
+    fault_list<bank_fault> faults;  // of the file's form, in the order found
     // The reader could not read the file as a bank at all (not JSON, no
     // question list): its size and test-level values are not judged.
     bool unreadable = false;
     // The reader stopped one question past the largest bank.
     bool cut_short = false;
 
-    void add_fault(source_place place, QString what);
-    bool faults_full() const { return std::ssize(faults) >= most_faults_listed; }
+    void add_fault(source_place place, QString what) { faults.add({std::move(place), std::move(what)}); }
     // Every question read, those of kinds the program cannot ask included.
     qsizetype questions_read() const { return std::ssize(questions) + std::ssize(unasked); }
     // Readers ask this before each question, and stop when it says so.

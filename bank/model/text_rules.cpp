@@ -2,14 +2,23 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+
 namespace mireltest {
 
-QStringView trim_blanks(QStringView text) {
+QStringView space_trimmed(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == u' ') ++begin;
     while (end > begin && text[end - 1] == u' ') --end;
     return text.sliced(begin, end - begin);
+}
+
+bool is_space_blank(QStringView text) { return space_trimmed(text).isEmpty(); }
+
+bool is_whitespace_blank(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 QByteArrayView without_byte_order_mark(QByteArrayView bytes) {
@@ -83,6 +92,13 @@ QString category_name(const QString& path) {
 
 QString category_path(const QString& name) {
     return QStringLiteral("$course$/top/") + QString(name).replace(u'/', QStringLiteral("//"));
+}
+
+QString number_word(qsizetype n) {
+    static constexpr std::array<const char*, 11> words{"no",  "one",   "two",   "three", "four", "five",
+                                                       "six", "seven", "eight", "nine",  "ten"};
+    if (n < 0 || n >= std::ssize(words)) return QString::number(n);
+    return QLatin1String(words[static_cast<std::size_t>(n)]);
 }
 
 QString quoted_value(QStringView value) { return u'"' + escaped_value(value) + u'"'; }

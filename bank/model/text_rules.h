@@ -1,8 +1,8 @@
 #pragma once
-// The rules of text every bank reader shares, each written once: the
-// byte-order mark, line ends, lines as a person reads them, a learning
-// platform's category path, and a value from a file quoted in a message.
-// QtCore only.
+// The rules of text every bank reader shares, each written once: blank
+// texts, the byte-order mark, line ends, lines as a person reads them, a
+// learning platform's category path, a number as a word, and a value from a
+// file quoted in a message. QtCore only.
 
 #include "bank/model/source_place.h"
 
@@ -14,10 +14,16 @@
 
 namespace mireltest {
 
-// Trimming removes leading and trailing blanks (space characters) only; a
-// blank text is empty once trimmed.
-QStringView trim_blanks(QStringView text);
-inline bool is_blank(QStringView text) { return trim_blanks(text).isEmpty(); }
+// A slot's text (a choice, a clue, a file name) is blank when nothing is
+// left of it once the space characters (U+0020) at either end are trimmed.
+// Nothing else is trimmed: a tab or a no-break space is text.
+QStringView space_trimmed(QStringView text);
+bool is_space_blank(QStringView text);
+
+// What a person reads as nothing: empty, or whitespace of any kind (spaces,
+// tabs, line breaks, no-break spaces, as QChar::isSpace says). The checker
+// refuses such a line or choice, and the readers drop such a text.
+bool is_whitespace_blank(QStringView text);
 
 // UTF-8 files may begin with a byte-order mark; it is no part of the text.
 QByteArrayView without_byte_order_mark(QByteArrayView bytes);
@@ -50,6 +56,10 @@ QString category_name(const QString& path);
 // The path a writer gives a bank named `name`, which category_name reads
 // back as the name trimmed: "$course$/top/" and the name, its "/" doubled.
 QString category_path(const QString& name);
+
+// A count as a message says it: "no", "one" to "ten", then digits
+// ("Choose two.", "a list of three texts", "one to six").
+QString number_word(qsizetype n);
 
 // A value from a file as a message quotes it: in double quotes, cut short,
 // line breaks and other control characters escaped, so a hostile value can

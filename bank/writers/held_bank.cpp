@@ -3,6 +3,7 @@
 #include "bank/formats/imported_question.h"
 #include "bank/formats/picture_shelf.h"
 #include "bank/model/text_rules.h"
+#include "base/conversions.h"
 
 #include <QRegularExpression>
 
@@ -287,12 +288,11 @@ held_bank hold_in(written_format format, const bank_model& bank, const named_fil
                             "surrogate pair): they are not written")
                             .arg(title, slots_named(characters_left));
     if (std::ssize(held.bank.questions) < smallest_own_bank)
-        held.notices << QStringLiteral("the bank written holds %1; this program takes a bank of %2 to %3 questions")
+        held.notices << QStringLiteral("the bank written holds %1; this program takes a bank of %2")
                             .arg(held.bank.questions.size() == 1
                                      ? QStringLiteral("1 question")
-                                     : QStringLiteral("%1 questions").arg(held.bank.questions.size()))
-                            .arg(smallest_own_bank)
-                            .arg(largest_own_bank);
+                                     : QStringLiteral("%1 questions").arg(held.bank.questions.size()),
+                                 own_bank_sizes());
     if (!lines_joined.isEmpty())
         held.notices << QStringLiteral("Aiken holds a question on one line: the lines of %1 are joined")
                             .arg(slots_named(lines_joined));

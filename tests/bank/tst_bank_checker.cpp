@@ -60,6 +60,8 @@ class tst_bank_checker : public QObject {
 private slots:
     void first_fault_is_named_data();
     void first_fault_is_named();
+    void faults_are_listed_up_to_one_cap_data();
+    void faults_are_listed_up_to_one_cap();
     void a_good_bank_gives_its_records();
     void example_bank_passes();
     void compiled_content_is_a_bank_file_too();
@@ -117,6 +119,13 @@ void tst_bank_checker::first_fault_is_named_data() {
         set_question_field(bank, 1, "slot", 1);
         QTest::addRow("slot given twice") << true << json_of(bank) << "bank.json:1: slot 1 is given twice";
         bank = sample_bank(4);
+        set_question_field(bank, 0, "slot", 0);
+        QTest::addRow("slot 0") << true << json_of(bank) << "bank.json:1: question 1: slot 0 is outside 1 to 300";
+        bank = sample_bank(4);
+        set_question_field(bank, 2, "slot", -3);
+        QTest::addRow("slot below 1") << true << json_of(bank)
+                                      << "bank.json:1: question 3: slot -3 is outside 1 to 300";
+        bank = sample_bank(4);
         set_question_field(bank, 3, "slot", 5);
         QTest::addRow("gap in the slots")
             << true << json_of(bank)
@@ -126,6 +135,15 @@ void tst_bank_checker::first_fault_is_named_data() {
     // One question's fields.
     QTest::addRow("question not a list") << true << first_question_with("question", QStringLiteral("Which layer?"))
                                          << "bank.json:1: slot 1: \"question\" must be a non-empty list of lines";
+    QTest::addRow("question of no lines") << true << first_question_with("question", QJsonArray{})
+                                          << "bank.json:1: slot 1: \"question\" must be a non-empty list of lines";
+    QTest::addRow("question line not a text")
+        << true << first_question_with("question", QJsonArray{QStringLiteral("Which layer?"), 7})
+        << "bank.json:1: slot 1: question line 2 is not a text";
+    // Blank is whitespace of any kind here, not spaces alone.
+    QTest::addRow("question line of a tab")
+        << true << first_question_with("question", QJsonArray{QStringLiteral("Which layer?"), QStringLiteral("\t")})
+        << "bank.json:1: slot 1: question line 2 is empty";
     QTest::addRow("empty question line") << true
                                          << first_question_with("question", QJsonArray{QStringLiteral("Which layer?"),
                                                                                        QStringLiteral(" ")})
@@ -137,6 +155,15 @@ void tst_bank_checker::first_fault_is_named_data() {
                                      << "bank.json:1: slot 1: \"question_type\" must be a text";
     QTest::addRow("two diagram files") << true << first_question_with("diagram_files", QJsonArray{QString(), QString()})
                                        << "bank.json:1: slot 1: \"diagram_files\" must be a list of three texts";
+    QTest::addRow("four exhibit files") << true
+                                        << first_question_with("exhibit_files",
+                                                               QJsonArray{QString(), QString(), QString(), QString()})
+                                        << "bank.json:1: slot 1: \"exhibit_files\" must be a list of three texts";
+    QTest::addRow("diagram files not a list") << true << first_question_with("diagram_files", QString())
+                                              << "bank.json:1: slot 1: \"diagram_files\" must be a list of three texts";
+    QTest::addRow("a diagram file not a text")
+        << true << first_question_with("diagram_files", QJsonArray{QString(), 2, QString()})
+        << "bank.json:1: slot 1: diagram_files 2 is not a text";
     QTest::addRow("million-character clue")
         << true << first_question_with("clue", QString(1000000, u'x'))
         << "bank.json:1: slot 1: \"clue\" is 1000000 characters long; a text may have at most 5000";
@@ -179,6 +206,9 @@ void tst_bank_checker::first_fault_is_named_data() {
                                   << first_question_with("choices",
                                                          QJsonArray{choice("Router", true), choice(" ", false)})
                                   << "bank.json:1: slot 1: choice 2 is empty";
+    QTest::addRow("choice of a no-break space")
+        << true << first_question_with("choices", QJsonArray{choice("Router", true), choice("\u00a0", false)})
+        << "bank.json:1: slot 1: choice 2 is empty";
     QTest::addRow("choice without its flag")
         << true << first_question_with("choices", QJsonArray{choice("Router", QJsonValue::Undefined)})
         << "bank.json:1: slot 1: choice 1 needs \"correct\": true or false";
@@ -220,6 +250,44 @@ void tst_bank_checker::first_fault_is_named() {
     QVERIFY(!faults.isEmpty());
     const QString first = faults.constFirst();
     QVERIFY2(first == fault || (fault.endsWith(u'(') && first.startsWith(fault)), qPrintable(first));
+}
+
+void tst_bank_checker::faults_are_listed_up_to_one_cap_data() {
+    QTest::addColumn<int>("reader_faults");   // explanation lines of the last question that are no text
+    QTest::addColumn<int>("checker_faults");  // empty question lines of the second
+    const int cap = most_faults_listed;
+    QTest::addRow("the reader's, to the cap") << cap << 0;
+    QTest::addRow("the reader's, past the cap") << cap + 1 << 0;
+    QTest::addRow("the reader's, far past the cap") << cap + 500 << 0;
+    QTest::addRow("the checker's, to the cap") << 0 << cap;
+    QTest::addRow("the checker's, past the cap") << 0 << cap + 1;
+    QTest::addRow("both, to the cap together") << cap - 400 << 400;
+    QTest::addRow("both, past the cap together") << cap - 400 << 401;
+}
+
+// The reader and the checker keep one list between them: whatever finds
+// them, at most most_faults_listed faults, the reader's first, then one line
+// saying there were more.
+void tst_bank_checker::faults_are_listed_up_to_one_cap() {
+    QFETCH(int, reader_faults);
+    QFETCH(int, checker_faults);
+    QJsonObject bank = sample_bank(4);
+    QJsonArray not_texts, empty_lines;
+    for (int k = 0; k < reader_faults; ++k) not_texts.append(k);
+    for (int k = 0; k < checker_faults; ++k) empty_lines.append(QStringLiteral(" "));
+    // In the last question: a reader whose list is full reads no further question.
+    if (reader_faults > 0) set_question_field(bank, 3, "explanation", not_texts);
+    if (checker_faults > 0) set_question_field(bank, 1, "question", empty_lines);
+    const QStringList faults =
+        check_bank(read_json_bank(json_of(bank)), bank_rules::own_file_rules(), QStringLiteral("bank.json"));
+
+    const int found = reader_faults + checker_faults;
+    const bool cut = found > most_faults_listed;
+    QCOMPARE(faults.size(), qsizetype{std::min(found, most_faults_listed) + (cut ? 1 : 0)});
+    QCOMPARE(faults.constLast() == QStringLiteral("(and more faults, not listed)"), cut);
+    const QString first = reader_faults > 0 ? QStringLiteral("bank.json:1: slot 4: explanation line 1 is not a text")
+                                            : QStringLiteral("bank.json:1: slot 2: question line 1 is empty");
+    QCOMPARE(faults.constFirst(), first);
 }
 
 void tst_bank_checker::a_good_bank_gives_its_records() {

@@ -38,7 +38,7 @@ const char* const chapter_titles[] = {
 int correct_count(const bank_question& q) { return right_count(q.choices); }
 int choice_count(const bank_question& q) {
     int n = 0;
-    for (const bank_choice& choice : q.choices) n += is_blank(choice.text) ? 0 : 1;
+    for (const bank_choice& choice : q.choices) n += is_space_blank(choice.text) ? 0 : 1;
     return n;
 }
 // The kind as the content names it.
@@ -81,9 +81,9 @@ void tst_bank_content::initTestCase() {
             ++figures_[QStringLiteral("single with several correct")];
         if (question_text(r).contains(QStringLiteral("\r\n"))) ++figures_[QStringLiteral("multi-line question")];
         ++figures_[has_reference_line(r) ? QStringLiteral("reference line") : QStringLiteral("no reference line")];
-        if (!is_blank(r.clue)) ++figures_[QStringLiteral("clue")];
+        if (!is_space_blank(r.clue)) ++figures_[QStringLiteral("clue")];
         for (int k = 0; k < 3; ++k)
-            if (!is_blank(r.diagram_files.value(k)) || !is_blank(r.exhibit_files.value(k)))
+            if (!is_space_blank(r.diagram_files.value(k)) || !is_space_blank(r.exhibit_files.value(k)))
                 ++figures_[QStringLiteral("exhibit or diagram")];
     }
 }

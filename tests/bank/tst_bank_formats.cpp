@@ -111,6 +111,8 @@ private slots:
     void kinds_that_cannot_be_asked_refuse_the_file_or_are_counted();
     void a_bank_is_summed_up_data();
     void a_bank_is_summed_up();
+    void blank_texts_are_told_by_their_rule_data();
+    void blank_texts_are_told_by_their_rule();
 };
 
 void tst_bank_formats::questions_of_a_json_bank_are_found_by_line_data() {
@@ -574,6 +576,42 @@ void tst_bank_formats::a_bank_is_summed_up() {
         bank.questions.push_back(q);
     }
     QCOMPARE(bank_summary(bank), summary);
+}
+
+void tst_bank_formats::blank_texts_are_told_by_their_rule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("space_trimmed");  // what space_trimmed leaves
+    QTest::addColumn<bool>("space_blank");
+    QTest::addColumn<bool>("whitespace_blank");
+    QTest::addRow("empty") << ""
+                           << "" << true << true;
+    QTest::addRow("spaces") << "   "
+                            << "" << true << true;
+    QTest::addRow("words between spaces") << "  show ip  route "
+                                          << "show ip  route" << false << false;
+    QTest::addRow("a tab") << "\t"
+                           << "\t" << false << true;
+    QTest::addRow("a tab between spaces") << " \t "
+                                          << "\t" << false << true;
+    QTest::addRow("a word between tabs") << " \tR1\t "
+                                         << "\tR1\t" << false << false;
+    QTest::addRow("a no-break space") << "\u00a0"
+                                      << "\u00a0" << false << true;
+    QTest::addRow("a line break") << " \r\n"
+                                  << "\r\n"
+                                  << false << true;
+}
+
+// A slot's text trims spaces alone; what a reader or the checker takes for
+// nothing is whitespace of any kind.
+void tst_bank_formats::blank_texts_are_told_by_their_rule() {
+    QFETCH(QString, text);
+    QFETCH(QString, space_trimmed);
+    QFETCH(bool, space_blank);
+    QFETCH(bool, whitespace_blank);
+    QCOMPARE(mireltest::space_trimmed(text).toString(), space_trimmed);
+    QCOMPARE(is_space_blank(text), space_blank);
+    QCOMPARE(is_whitespace_blank(text), whitespace_blank);
 }
 
 QTEST_GUILESS_MAIN(tst_bank_formats)

@@ -3,6 +3,7 @@
 // fuzz targets of the XML formats check it; each aborts where it is not.
 
 #include "bank/model/bank_model.h"
+#include "bank/model/text_rules.h"
 
 #include <QGuiApplication>
 #include <QSet>
@@ -14,7 +15,7 @@ namespace mireltest::fuzzing {
 
 // A line of a question or an explanation: not blank, no line break.
 inline bool plain_line(const QString& line) {
-    return !line.trimmed().isEmpty() && !line.contains(u'\n') && !line.contains(u'\r');
+    return !is_whitespace_blank(line) && !line.contains(u'\n') && !line.contains(u'\r');
 }
 
 // A held picture's name: a plain file name, no folder.

@@ -24,6 +24,8 @@ private slots:
     void half_goes_to_even_neighbour();
     void integer_part_drops_fraction_data();
     void integer_part_drops_fraction();
+    void a_size_is_said_in_the_largest_exact_unit_data();
+    void a_size_is_said_in_the_largest_exact_unit();
 };
 
 void tst_conversions::number_to_text_has_sign_position_data() {
@@ -155,6 +157,27 @@ void tst_conversions::integer_part_drops_fraction() {
     const std::optional<std::int16_t> result = integer_part(value);
     QCOMPARE(result.has_value(), fits);
     if (fits) QCOMPARE(int(*result), whole);
+}
+
+void tst_conversions::a_size_is_said_in_the_largest_exact_unit_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("none") << qint64{0} << "0 bytes";
+    QTest::addRow("one byte") << qint64{1} << "1 byte";
+    QTest::addRow("short of a KiB") << qint64{1023} << "1023 bytes";
+    QTest::addRow("a KiB") << qint64{1024} << "1 KiB";
+    QTest::addRow("a KiB and a half, not rounded") << qint64{1536} << "1536 bytes";
+    QTest::addRow("KiB short of a MiB") << qint64{1023} * 1024 << "1023 KiB";
+    QTest::addRow("a MiB") << qint64{1024} * 1024 << "1 MiB";
+    QTest::addRow("MiB and a KiB") << qint64{4} * 1024 * 1024 + 1024 << "4097 KiB";
+    QTest::addRow("a file of 200 MiB") << qint64{200} * 1024 * 1024 << "200 MiB";
+    QTest::addRow("a byte past 4 MiB") << qint64{4} * 1024 * 1024 + 1 << "4194305 bytes";
+}
+
+void tst_conversions::a_size_is_said_in_the_largest_exact_unit() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, said);
+    QCOMPARE(size_text(bytes), said);
 }
 
 MIRELTEST_TEST_MAIN(tst_conversions)

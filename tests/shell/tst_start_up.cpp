@@ -198,7 +198,7 @@ void tst_start_up::a_faulty_bank_file_is_refused_data() {
     QTest::addRow("JSON of another form") << "file" << QByteArray(R"({"title": "My questions", "items": []})")
                                           << qint64(0) << "\"questions\" must be a list of questions";
     QTest::addRow("200 MB") << "file" << QByteArray("{") << qint64(200) * 1024 * 1024
-                            << "is 209715200 bytes; a bank file may have at most 4194304 bytes";
+                            << "is 200 MiB; a bank file may have at most 4 MiB";
     QJsonObject bank = sample_bank(4);
     set_question_field(bank, 1, "question", QJsonArray{QString(1000000, u'x')});
     QTest::addRow("a text of a million characters")

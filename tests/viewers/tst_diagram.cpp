@@ -139,13 +139,13 @@ QString refused(const QString& name) {
 }
 QString too_much_text(const QString& name) {
     return QStringLiteral(
-               "The diagram file \"%1\" is too large to show (more than 8 MB of SVG text, unpacked and "
+               "The diagram file \"%1\" is too large to show (more than 8 MiB of SVG text, unpacked and "
                "with the pictures it names).")
         .arg(name);
 }
 QString too_much_content(const QString& name) {
     return QStringLiteral(
-               "The diagram file \"%1\" is too large to show (its elements and pictures would take more than 96 MB).")
+               "The diagram file \"%1\" is too large to show (its elements and pictures would take more than 96 MiB).")
         .arg(name);
 }
 QString outside(const QString& name, const QString& reference) {
@@ -458,18 +458,18 @@ void tst_diagram::svg_stays_within_the_memory_limit_data() {
     QTest::addColumn<QString>("message");  // empty: shown
     // 9 MB of comment: nothing to draw, but all of it read and unpacked.
     const QByteArray long_comment = svg_of("<!--" + QByteArray(9 * 1024 * 1024, 'x') + "-->");
-    QTest::addRow("an SVGZ unpacking to more than 8 MB")
+    QTest::addRow("an SVGZ unpacking to more than 8 MiB")
         << "bomb.svgz" << gzipped(long_comment) << too_much_text(QStringLiteral("bomb.svgz"));
-    QTest::addRow("an SVG of more than 8 MB")
+    QTest::addRow("an SVG of more than 8 MiB")
         << "long.svg" << long_comment << too_much_text(QStringLiteral("long.svg"));
     // A 3000 x 3000 picture decodes to 34.3 MB: three are 103 MB of the 96 an SVG may build.
     const QByteArray square = data_uri(plain_png({3000, 3000}, red), "image/png");
-    QTest::addRow("pictures decoding to more than 96 MB")
+    QTest::addRow("pictures decoding to more than 96 MiB")
         << "three.svg" << svg_of(image_of(square) + image_of(square) + image_of(square))
         << too_much_content(QStringLiteral("three.svg"));
     QTest::addRow("pictures decoding to less: shown")
         << "two.svg" << svg_of(image_of(square) + image_of(square)) << QString();
-    QTest::addRow("a picture named, decoding to more than 96 MB")
+    QTest::addRow("a picture named, decoding to more than 96 MiB")
         << "photo.svg" << svg_of(image_of("photo.png")) << too_much_content(QStringLiteral("photo.svg"));
     QByteArray many;
     for (int i = 0; i < 13000; ++i) many += "<rect x='1' y='1' width='1' height='1'/>";

@@ -294,7 +294,7 @@ void tst_exhibit::unusable_exhibit_is_reported_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");  // empty: nothing said
     QTest::addRow("larger than the limit") << "huge.txt"
-                                           << "The exhibit file \"huge.txt\" is larger than 1 MB and is not shown.";
+                                           << "The exhibit file \"huge.txt\" is larger than 1 MiB and is not shown.";
     QTest::addRow("read fails") << "broken.txt"
                                 << "The exhibit file \"broken.txt\" could not be read.";
     QTest::addRow("no permission") << "locked.txt"
