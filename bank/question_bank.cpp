@@ -63,8 +63,8 @@ std::shared_ptr<const question_bank> question_bank::compiled() {
 
 std::shared_ptr<const question_bank> question_bank::of(const bank_file& file) {
     return std::make_shared<const question_bank>(file.content.test_name.value_or(QString()),
-                                                 file.content.author_name.value_or(QString()),
-                                                 file.content.questions, file.folder, file.pictures);
+                                                 file.content.author_name.value_or(QString()), file.content.questions,
+                                                 file.folder, file.pictures);
 }
 
 std::shared_ptr<const question_bank> question_bank::with_questions(std::vector<bank_question> questions) const {

@@ -12,7 +12,8 @@ run_position& quiz_run::at(int position) {
 
 const run_position& quiz_run::at(int position) const {
     if (position < 1 || position > size()) {
-        const std::string what = "position " + std::to_string(position) + " outside the run's 1.." + std::to_string(size());
+        const std::string what =
+            "position " + std::to_string(position) + " outside the run's 1.." + std::to_string(size());
         cannot_happen(what.c_str());
     }
     return positions[static_cast<std::size_t>(position - 1)];

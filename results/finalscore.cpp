@@ -90,7 +90,6 @@ const control_entry results_controls[] = {
 };
 // clang-format on
 
-
 }  // namespace
 
 finalscore_screen::finalscore_screen(program_context& context)

@@ -212,7 +212,8 @@ std::unique_ptr<QWidget> quest_screen::create_window() {
         question->setTextCursor(cursor);
     });
     // Enter in an answer box types nothing and acts as NEXT.
-    for (int k = 1; k <= most_choices; ++k) on_enter_key(ui_.answer_boxes[k], [next = ui_.next_button] { next->click(); });
+    for (int k = 1; k <= most_choices; ++k)
+        on_enter_key(ui_.answer_boxes[k], [next = ui_.next_button] { next->click(); });
     set_keyboard_order();
 
     QObject::connect(ui_.next_button, &QPushButton::clicked, &w, [this] { on_next(); });

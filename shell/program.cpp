@@ -27,7 +27,7 @@ program::program(program_services services, std::optional<bank_file> own_bank)
 program::~program() = default;
 
 std::array<screen*, 7> program::screens() const {
-    return {diagram_.get(), exhibit_.get(), finalscore_.get(), pick_a_quiz_.get(),
+    return {diagram_.get(), exhibit_.get(),   finalscore_.get(), pick_a_quiz_.get(),
             quest_.get(),   theanswer_.get(), welcome_.get()};
 }
 

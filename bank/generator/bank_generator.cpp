@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
     for (const bank_question* q : questions) {
         out << "    {" << q->slot << ", question_kind::" << kind_name(q->kind) << ",\n     " << texts(q->question)
             << ",\n     " << choices(q->choices) << ",\n     " << texts(q->accepted_answers) << ",\n     "
-            << texts(q->explanation) << ",\n     " << literal(q->clue) << ", " << literal(q->answer_note)
-            << ",\n     " << texts(q->diagram_files) << ", " << texts(q->exhibit_files) << "},\n";
+            << texts(q->explanation) << ",\n     " << literal(q->clue) << ", " << literal(q->answer_note) << ",\n     "
+            << texts(q->diagram_files) << ", " << texts(q->exhibit_files) << "},\n";
     }
     list_out.flush();
     out.flush();
