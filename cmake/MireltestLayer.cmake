@@ -1,8 +1,10 @@
-# The layers, each a static library that links only the layers below it
-# (docs/architecture.md has the table). A layer sees only its own headers and
-# those of the layers it links: its folder is reached through a folder of its
-# own in the build tree, so an include of a folder above it, or of a
-# sibling's, does not compile.
+# The layers, each a static library that links only the layers below it. The
+# target_link_libraries of each layer are the one definition of who may see
+# whom: a layer sees only its own headers and those of the layers it links
+# (its folder is reached through a folder of its own in the build tree, its
+# include root), so an include of a folder above it, or of a sibling's, does
+# not compile. mireltest_write_layer_graph writes the graph so built for the
+# layer check (docs/architecture.md draws it).
 
 # mireltest_layer_root(FOLDER OUT [PARTS part...])
 # Makes the include root of FOLDER (a folder of the source tree) and sets OUT
@@ -37,14 +39,17 @@ function(mireltest_layer target folder)
   add_library(${target} STATIC ${layer_SOURCES})
   if(layer_PARTS)
     mireltest_layer_root(${folder} root NAME ${target} PARTS ${layer_PARTS})
+    list(TRANSFORM layer_PARTS PREPEND ${folder}/ OUTPUT_VARIABLE folders)
   else()
     mireltest_layer_root(${folder} root)
+    set(folders ${folder})
   endif()
   target_include_directories(${target} PUBLIC ${root})
   target_compile_options(${target} PRIVATE ${MIRELTEST_WARNINGS})
   if(layer_NO_MOC)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   endif()
+  mireltest_register_layer(${target} ${folders})
 endfunction()
 
 # mireltest_header_layer(TARGET FOLDER)
@@ -53,6 +58,46 @@ function(mireltest_header_layer target folder)
   add_library(${target} INTERFACE)
   mireltest_layer_root(${folder} root)
   target_include_directories(${target} INTERFACE ${root})
+  mireltest_register_layer(${target} ${folder})
+endfunction()
+
+# mireltest_register_layer(TARGET FOLDER...)
+# Notes TARGET as a layer whose include root holds FOLDER... (folders of the
+# source tree, or parts of one: bank/model).
+function(mireltest_register_layer target)
+  set_property(GLOBAL APPEND PROPERTY MIRELTEST_LAYERS ${target})
+  set_target_properties(${target} PROPERTIES MIRELTEST_LAYER_FOLDERS "${ARGN}")
+endfunction()
+
+# mireltest_write_layer_graph(FILE)
+# Writes the layers as their targets link them, once every layer is made: a
+# line a layer, its library, the folders its include root holds and, after
+# "links", the layers its target_link_libraries name. tests/layers/
+# check_layers.py reads it; CI takes the layer folders clang-tidy checks
+# from it.
+function(mireltest_write_layer_graph file)
+  get_property(layers GLOBAL PROPERTY MIRELTEST_LAYERS)
+  string(CONCAT graph "# The program's layers as the build links them (cmake/MireltestLayer.cmake):\n"
+                     "# LIBRARY FOLDER... links LIBRARY...\n")
+  foreach(layer IN LISTS layers)
+    get_target_property(type ${layer} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${layer} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${layer} LINK_LIBRARIES)
+    endif()
+    set(line ${layer})
+    get_target_property(folders ${layer} MIRELTEST_LAYER_FOLDERS)
+    list(APPEND line ${folders} links)
+    foreach(link IN LISTS links)
+      if(link IN_LIST layers)
+        list(APPEND line ${link})
+      endif()
+    endforeach()
+    list(JOIN line " " line)
+    string(APPEND graph "${line}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${graph}" @ONLY)
 endfunction()
 
 # mireltest_fuzzed_layer(TARGET)

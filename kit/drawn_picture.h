@@ -1,6 +1,6 @@
 #pragma once
-// Pictures drawn from the program's SVG files at build time (tools/
-// render_picture) and compiled in as the very pixels a screen paints:
+// Pictures drawn from the program's SVG files (resources/) at build time
+// (tools/render_picture) and compiled in as the very pixels a screen paints:
 // showing one costs no decoding, no image plugin, no copy and no drawing of
 // the SVG, which were together a fifth of the start-up.
 

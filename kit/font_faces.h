@@ -1,7 +1,7 @@
 #pragma once
 // The program's screens name the faces they were drawn with ("Arial",
 // "MS Sans Serif", "Courier New"); few systems have those under those names,
-// so application_setup registers metric-compatible substitutes for them. A
+// so widget_setup registers metric-compatible substitutes for them. A
 // font asked for by the face it will show skips the search for fallback fonts
 // that a missing family sets off (a fair share of the start-up's font
 // set-up), and shows the same face.

@@ -24,7 +24,7 @@ void set_background(QWidget& window, const QColor& colour);
 void paint_in_window_colour(QWidget& widget);
 
 // The program's icon in each size it was drawn in. The application holds it
-// (set_up_application), and every window shows the application's icon: a
+// (set_up_widgets), and every window shows the application's icon: a
 // copy kept anywhere else would outlive the application object.
 QIcon program_icon();
 

@@ -1,7 +1,8 @@
 #pragma once
 // Application-wide settings shared by the program and its tests: names and
-// version, default font and the font substitutions that let layouts designed for
-// Arial, Courier New and MS Sans Serif fit on any system.
+// version, and what every window shares (kit/widget_setup.h: the default font
+// and the font substitutions that let layouts designed for Arial, Courier New
+// and MS Sans Serif fit on any system, the style, the icon).
 
 namespace mireltest {
 

@@ -1,6 +1,6 @@
 // Build-time tool: draws SVG pictures the way a picture control paints them
 // and writes them out as C++ source, the pixels ready to paint
-// (shell/drawn_picture.h), so the program shows them without drawing the SVG
+// (kit/drawn_picture.h), so the program shows them without drawing the SVG
 // or decoding a file at every start.
 //
 //   render_picture OUT.cpp NAME IN.svg SIZE[,SIZE...] [NAME IN.svg SIZES ...]
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     QFile output(args.at(1));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail("cannot write", args.at(1));
     QTextStream source(&output);
-    source << "// Drawn by tools/render_picture at build time; not to be edited.\n"
+    source << "// Drawn by kit/tools/render_picture at build time; not to be edited.\n"
            << "#include \"kit/drawn_picture.h\"\n\n"
            << "namespace mireltest::drawn {\n\nnamespace {\n\n"
            << pictures << "}  // namespace\n\n"
