@@ -6,7 +6,7 @@ namespace {
 
 const QString line_break = QStringLiteral("\r\n");
 
-QChar letter_of(std::size_t k) { return QChar(static_cast<char16_t>(u'A' + k)); }
+QChar letter_of(std::size_t k) { return {static_cast<char16_t>(u'A' + k)}; }
 
 }  // namespace
 
