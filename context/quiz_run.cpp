@@ -49,7 +49,10 @@ quiz_run make_run(std::shared_ptr<const question_bank> bank, const quiz_options&
     run.start_time = start_time;
     run.in_progress = true;
     run.positions.reserve(order.size());
-    for (const int n : order) run.positions.push_back({.question = &bank->question(quiz_number, n)});
+    for (const int n : order) {
+        run_position& position = run.positions.emplace_back();
+        position.question = &bank->question(quiz_number, n);
+    }
     run.bank = std::move(bank);
     return run;
 }
