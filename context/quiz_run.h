@@ -30,7 +30,7 @@ struct quiz_options {
     bool random_answers = false;
     bool score_graph = false;  // the live score, percentage and bar
     bool back_button = false;
-    std::optional<std::int16_t> time_limit_minutes;  // a timed run's limit, 1 or more
+    std::optional<std::int16_t> time_limit_minutes{};  // a timed run's limit, 1 or more
 };
 
 // The order in which a question's choices (or a typed question's accepted
@@ -48,7 +48,7 @@ struct run_position {
     choice_order order = identity_order();
     bool arranged = false;
     std::array<bool, most_choices> ticked{};  // the boxes as last judged, in shown order
-    QString typed_answer;                     // as last judged
+    QString typed_answer{};                   // as last judged
     outcome result = outcome::not_judged;
 };
 
