@@ -90,6 +90,4 @@ const bank_question& question_bank::question(int quiz, int n) const {
     return question_in_slot(slot_of_question(quiz, n));
 }
 
-QString joined_lines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
-
 }  // namespace mireltest

@@ -8,6 +8,7 @@
 
 #include "bank/bank_file.h"
 #include "bank/model/bank_model.h"
+#include "bank/model/text_rules.h"
 
 #include <QString>
 
@@ -62,8 +63,5 @@ private:
 
 // Slot of the n-th question of quiz q: (n - 1) * 4 + q.
 constexpr int slot_of_question(int quiz, int n) { return (n - 1) * question_bank::quizzes + quiz; }
-
-// A text of lines as a text box shows it: the lines joined by CR LF.
-QString joined_lines(const QStringList& lines);
 
 }  // namespace mireltest

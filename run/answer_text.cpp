@@ -1,5 +1,7 @@
 #include "run/answer_text.h"
 
+#include "bank/model/text_rules.h"
+
 namespace mireltest {
 
 namespace {

@@ -144,7 +144,7 @@ void checker::lines(const QStringList& lines, const char* key, const QString& wh
         if (s.contains(u'\r') || s.contains(u'\n'))
             fault(where, QStringLiteral("%1 line %2 holds a line break").arg(QLatin1String(key)).arg(n));
     }
-    text(lines.join(QStringLiteral("\r\n")), quoted_key, where);
+    text(joined_lines(lines), quoted_key, where);
 }
 
 // A bank file is someone else's: the files it names must lie in its own

@@ -59,6 +59,8 @@ QStringList split_lines(const QString& text) {
     return broken.split(u'\n');
 }
 
+QString joined_lines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+
 QStringList readable_lines(const QString& text) {
     QStringList lines;
     for (QString line : split_lines(text)) {

@@ -44,6 +44,9 @@ QString not_utf8_fault();
 // separators. Nothing else is changed.
 QStringList split_lines(const QString& text);
 
+// A text of lines as a text box shows it, and as its length is judged: the
+// lines joined by CR LF.
+QString joined_lines(const QStringList& lines);
 // A text's lines as a person reads them: split_lines, each line without its
 // trailing blanks, blank lines left out.
 QStringList readable_lines(const QString& text);
